@@ -1,0 +1,42 @@
+# The language, warnings and output folder that every target shares.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Programs find their resources beside themselves, so they all live in one folder.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_options(-Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+add_compile_options(-Wno-missing-field-initializers) # Tables leave out the fields that keep their defaults.
+add_compile_options(-ffp-contract=off) # A replay must give the same shots on every processor.
+
+if(ZINGBOLT_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Sets <variable> to every .cpp file below <folder>, apart from a program's main.cpp.
+function(glob_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Adds the current folder as a static library.
+function(add_folder_library name)
+    glob_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT sources) # EMPTY-FOLDER
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    add_library(${name} STATIC ${sources})
+endfunction()
