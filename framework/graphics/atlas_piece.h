@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/util/geometry.h"
+
+// A named rectangle of an atlas, in atlas pixels, which may be cut into cels.
+struct AtlasPiece {
+    void SetCols(int count) { cols = count > 0 ? count : 1; }
+    void SetRows(int count) { rows = count > 0 ? count : 1; }
+    // A cel outside the grid gives the whole piece.
+    Rect GetCelRect(int cel) const { return GetCelRect(cel % cols, cel / cols); }
+    Rect GetCelRect(int col, int row) const;
+
+    std::string name;
+    Rect rect{};
+    int cols = 1;
+    int rows = 1;
+};
+
+// Reads an atlas description, one piece a line. Lines that describe no sound piece are skipped.
+std::vector<AtlasPiece> ParseAtlasPieces(std::string_view description);
