@@ -21,6 +21,24 @@ struct Field {
 
 constexpr Field kFields[] = {
     {"windowTitle", &Settings::windowTitle},
+    {"scoreServerHost", &Settings::scoreServerHost},
+    {"caFile", &Settings::caFile},
+    {"scoreSecret", &Settings::scoreSecret},
+    {"contestSecret", &Settings::contestSecret},
+    {"webSiteHost", &Settings::webSiteHost},
+    {"webAddressText", &Settings::webAddressText},
+    {"socialPage", &Settings::socialPage},
+    {"storePage", &Settings::storePage},
+    {"supportEmail", &Settings::supportEmail},
+    {"adAppId", &Settings::adAppId},
+    {"interstitialUnitId1", &Settings::interstitialUnitId1},
+    {"interstitialUnitId2", &Settings::interstitialUnitId2},
+    {"interstitialUnitId3", &Settings::interstitialUnitId3},
+    {"rewardedUnitId", &Settings::rewardedUnitId},
+    {"storePublicKey", &Settings::storePublicKey},
+    {"leaderboardId", &Settings::leaderboardId},
+    {"analyticsGameKey", &Settings::analyticsGameKey},
+    {"analyticsSecretKey", &Settings::analyticsSecretKey},
 };
 
 bool Assign(const cJSON& item, std::string& value) {

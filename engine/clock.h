@@ -19,6 +19,8 @@ struct DateTime {
 // Milliseconds since 1970 UTC. All of the game's time comes from here, so that a run can be replayed.
 std::int64_t WallClockMs();
 
+inline std::int64_t WallClockSeconds() { return WallClockMs() / 1000; }
+
 // The wall clock in the local time zone.
 DateTime LocalNow();
 

@@ -38,9 +38,12 @@ struct HttpOptions {
 // The real client. It verifies certificate and host name, and its destructor abandons what is under way.
 std::unique_ptr<HttpClient> MakeHttpsClient(HttpOptions options);
 
-// Replaces the client in use, which is not owned. Null goes back to a real one, made afresh from the settings.
+// Replaces the client in use, which is not owned. Null goes back to the real one, made from the settings on first use.
 void SetHttpClient(HttpClient* client);
 
 void SendHttpRequest(HttpRequest request, HttpCompletion completion);
+
+// Destroys the real client, so that nothing is completed after the engine has stopped.
+void StopHttp();
 
 }  // namespace engine

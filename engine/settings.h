@@ -8,6 +8,30 @@ namespace engine {
 // address opens nothing. Each field has a row in desktop/settings_file.cpp, through which a JSON file overrides it.
 struct Settings {
     std::string windowTitle = "Zingbolt! 2";
+
+    // The score server. With no host, nothing is sent.
+    std::string scoreServerHost;  // A name or address, with an optional port.
+    std::string caFile;           // Certificates to trust in place of the system's.
+    std::string scoreSecret;      // Signs high scores; the server must have the same.
+    std::string contestSecret;    // Signs tournament scores.
+
+    // The maker's pages.
+    std::string webSiteHost;     // Also holds the help, privacy and terms pages.
+    std::string webAddressText;  // Shown at the foot of the main menu.
+    std::string socialPage;
+    std::string storePage;  // The address that the share button passes on.
+    std::string supportEmail;
+
+    // What the platform's services know the game by.
+    std::string adAppId = "zingbolt2";
+    std::string interstitialUnitId1 = "interstitial-1";  // For newer and for paying players.
+    std::string interstitialUnitId2 = "interstitial-2";
+    std::string interstitialUnitId3 = "interstitial-3";  // For the longest-standing players.
+    std::string rewardedUnitId = "rewarded";
+    std::string storePublicKey;
+    std::string leaderboardId = "Zingbolt2Board0001";
+    std::string analyticsGameKey;
+    std::string analyticsSecretKey;
 };
 
 // Changed only before the game is launched.

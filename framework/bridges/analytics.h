@@ -66,3 +66,9 @@ public:
     static void SendAdShown(Text /*placement*/) {}
     static void SendEvent(Text /*name*/) {}
 };
+
+inline void SetAnalyticsEnabled(bool enabled) {
+    IwAnalytics::SetEnabled(enabled);
+    DDNAHelper::SetEnabled(enabled);
+    FirebaseHelper::SetEnabled(enabled);
+}
