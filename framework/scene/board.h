@@ -193,10 +193,10 @@ public:
 
     // --- The platform ---
 
-    static void OpenURL(std::string_view url);
-    static void SendHTTP(std::string_view base, std::string_view query);
+    static void OpenURL(const std::string& url);
+    static void SendHTTP(const std::string& base, const std::string& query);
     // False when offline.
-    static bool SendBetaDataHTTP(std::string_view url);
+    static bool SendBetaDataHTTP(const std::string& url);
     static void CloseApp();
 
     // --- Turning pages by dragging: see PageSweep ---

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 class Board;
@@ -11,20 +10,21 @@ class Board;
 // Every event is optional, so a test needs only a first screen.
 class GameDelegate {
 public:
-    GameDelegate();
+    GameDelegate() = default;
     virtual ~GameDelegate();
     GameDelegate(const GameDelegate&) = delete;
     GameDelegate& operator=(const GameDelegate&) = delete;
 
     // The running game's delegate; without one, a delegate that does nothing.
     static GameDelegate& Get();
+    static void SetRunning(GameDelegate* delegate);
 
     virtual std::unique_ptr<Board> CreateFirstBoard();
 
     // Another whole second has been played.
     virtual void SecondPlayed() {}
-    // The player is back after `awayMs`, which is absent if the game has never been in the background.
-    virtual void ReturnedToForeground(std::optional<std::int64_t> /*awayMs*/) {}
+    // The player is back after `awayMs` in the background.
+    virtual void ReturnedToForeground(std::int64_t /*awayMs*/) {}
 
     // The consent questions are answered, so the game may go online.
     virtual void ConsentSettled() {}

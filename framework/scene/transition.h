@@ -18,7 +18,7 @@ public:
 
     // The scene's frame step: waits out the delay, then updates.
     void Advance(float ticks);
-    // Stops reporting to a screen that is leaving play.
+    // Stops reporting to a screen that is about to be deleted.
     void Forget(const Board* board);
 
 private:
