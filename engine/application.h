@@ -49,6 +49,9 @@ void Quit();
 // Shows an http, https or mailto address in the player's own program for it. Anything else is refused.
 bool OpenAddress(std::string_view address);
 
+// Before the next frame, sends the application to the background and straight back, as a visit to another would.
+void PassThroughBackground();
+
 std::string ClipboardText();
 void SetClipboardText(std::string_view text);
 

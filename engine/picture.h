@@ -34,10 +34,12 @@ struct Picture {
     const Pixel& At(int x, int y) const { return pixels[y * size.width + x]; }
 };
 
+bool IsValidPictureSize(Size size);
+
 // Both take the bytes of a PNG or JPEG file, and give nothing for any other or for an oversized picture.
 std::optional<Size> ReadPictureSize(std::span<const std::uint8_t> file);
 std::optional<Picture> DecodePicture(std::span<const std::uint8_t> file);
 
-bool SavePng(const Picture& picture, std::string_view path);
+bool SavePng(Picture picture, std::string_view path);
 
 }  // namespace engine

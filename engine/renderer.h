@@ -94,6 +94,8 @@ private:
     struct Matrix {
         Point scale{1, 1};
         Point offset;
+
+        Point Apply(Point p) const { return {p.x * scale.x + offset.x, p.y * scale.y + offset.y}; }
     };
 
     // What EndTarget goes back to.

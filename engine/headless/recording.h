@@ -16,7 +16,8 @@ struct DrawRecord {
 
 enum class SoundState { Playing, Paused, Stopped };
 
-// One playing of an effect or a track, kept up to date. Headless sounds never end by themselves.
+// One playing of an effect or a track. A track plays until it is stopped; an effect is over when the next sound starts,
+// and its record stays as it then was.
 struct SoundRecord {
     AudioId id = kNoAudio;
     std::string path;  // The full path of the file that would be heard.

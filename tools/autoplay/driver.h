@@ -92,9 +92,11 @@ public:
     bool Drew(std::string_view texturePathPart) const;  // In the latest frame.
 
 private:
+    void RunFrame();
     void SendTouch(engine::TouchPhase phase, float x, float y);
 
     DriverOptions options_;
+    std::string outerResourceFolder_;
     engine::TemporaryFolder temporaryFolder_;
     engine::Recording recording_;
     std::unique_ptr<engine::Engine> engine_;

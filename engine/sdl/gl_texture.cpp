@@ -1,0 +1,56 @@
+#include "engine/sdl/gl_texture.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+GlTexture::GlTexture(const std::shared_ptr<Window>& window, std::string path, Size size, PendingPicture picture)
+    : Texture(std::move(path), size), window_(window), pending_(std::move(picture)) {}
+
+GlTexture::GlTexture(const std::shared_ptr<Window>& window, Size size) : Texture("", size), window_(window) {
+    Upload(nullptr);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+}
+
+GlTexture::~GlTexture() {
+    if (window_.expired()) return;  // The names went with the context.
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &name_);
+}
+
+const GlTexture* GlTexture::From(const Texture* texture) {
+    const auto* own = dynamic_cast<const GlTexture*>(texture);
+    return own && !own->window_.expired() ? own : nullptr;
+}
+
+bool GlTexture::Bind() const {
+    if (pending_.valid()) {
+        if (const std::optional<Picture> picture = pending_.get()) {
+            Upload(picture->pixels.data());
+        } else {
+            Log("The picture {} is damaged", Path());
+        }
+    }
+    if (name_ == 0) return false;
+
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (appliedFilter_ != GetFilter()) {
+        appliedFilter_ = GetFilter();
+        const GLint filter = GetFilter() == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return true;
+}
+
+void GlTexture::Upload(const Pixel* pixels) const {
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace engine

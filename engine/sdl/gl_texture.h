@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/picture.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class Window;
+
+// A texture in a window's GL context. Its pixels may still be on their way: they are uploaded when first needed.
+class GlTexture : public Texture {
+public:
+    using PendingPicture = std::future<std::optional<Picture>>;
+
+    GlTexture(const std::shared_ptr<Window>& window, std::string path, Size size, PendingPicture picture);
+
+    // A render target, whose framebuffer is left bound.
+    GlTexture(const std::shared_ptr<Window>& window, Size size);
+
+    ~GlTexture() override;
+
+    // Null for a texture that is left over from an earlier run of the engine.
+    static const GlTexture* From(const Texture* texture);
+
+    // False when the file turned out to be damaged.
+    bool Bind() const;
+    GLuint Framebuffer() const { return framebuffer_; }
+
+private:
+    void Upload(const Pixel* pixels) const;
+
+    std::weak_ptr<Window> window_;
+    GLuint framebuffer_ = 0;
+    mutable GLuint name_ = 0;
+    mutable PendingPicture pending_;
+    mutable std::optional<Filter> appliedFilter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kPhoneShape{640, 1136};
+constexpr float kShareOfDisplay = 0.9f;  // Leaves room for the title bar.
+constexpr int kLeastVsyncRate = 59;      // Waiting for a slower monitor would slow the game.
+
+Size FitDisplay() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPhoneShape;
+    const Size room{usable.w, static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplay)};
+    const Box fitted = Letterbox(kPhoneShape, room);
+    return {fitted.width, fitted.height};
+}
+
+// With no display to be found, SDL falls back on a driver that shows nothing, and the game would seem to hang.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void RequestGles2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void ChooseVsync(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    SDL_GL_SetSwapInterval(mode.refresh_rate >= kLeastVsyncRate ? 1 : 0);
+}
+
+}  // namespace
+
+std::shared_ptr<Window> Window::Open(Kind kind, std::optional<Size> size) {
+    auto window = std::make_shared<Window>();
+    if (window->Create(kind, size)) return window;
+    Log("Cannot open an OpenGL ES 2 window: {}", SDL_GetError());
+    return nullptr;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Create(Kind kind, std::optional<Size> size) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
+    }
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_) return false;
+    if (FellBackToNoDisplay()) {
+        SDL_SetError("there is no display");
+        return false;
+    }
+
+    RequestGles2();
+    const auto [width, height] = size ? *size : FitDisplay();
+    window_ = SDL_CreateWindow(settings().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+    ChooseVsync(window_);
+
+    // A tiling window manager may already have made the window another shape.
+    const Box picture = Letterbox({width, height}, DrawableSize());
+    pictureSize_ = {picture.width, picture.height};
+    return true;
+}
+
+Size Window::DrawableSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+Box Window::Viewport() const { return Letterbox(pictureSize_, DrawableSize()); }
+
+Point Window::ToPicture(int mouseX, int mouseY) const {
+    Size window;
+    SDL_GetWindowSize(window_, &window.width, &window.height);
+    const Size drawable = DrawableSize();
+    const Box viewport = Viewport();
+    const int x = mouseX * drawable.width / window.width - viewport.x;
+    const int y = (window.height - mouseY) * drawable.height / window.height - viewport.y;
+
+    // A finger cannot leave the screen, though a captured mouse can.
+    const int pictureX = std::clamp(x * pictureSize_.width / viewport.width, 0, pictureSize_.width - 1);
+    const int pictureY = std::clamp(y * pictureSize_.height / viewport.height, 1, pictureSize_.height);
+    return {static_cast<float>(pictureX), static_cast<float>(pictureY)};
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+Box Letterbox(Size picture, Size area) {
+    const double scale = std::min(1.0 * area.width / picture.width, 1.0 * area.height / picture.height);
+    const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
+    return {(area.width - width) / 2, (area.height - height) / 2, width, height};
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// A window and its GL context. The picture keeps the size that the window opened with, and is letterboxed into it.
+class Window {
+public:
+    enum class Kind { Desktop, Offscreen };
+
+    // Without a size, the window is a portrait one that fits the display. On failure: null, and one line in the log.
+    static std::shared_ptr<Window> Open(Kind kind, std::optional<Size> size);
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Size PictureSize() const { return pictureSize_; }
+
+    // Where the picture now lies, in drawable pixels.
+    Box Viewport() const;
+
+    // From the mouse's position in the window to picture pixels from the bottom left.
+    Point ToPicture(int mouseX, int mouseY) const;
+
+    void Present();
+
+private:
+    bool Create(Kind kind, std::optional<Size> size);
+    Size DrawableSize() const;
+
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    Size pictureSize_;
+};
+
+// The largest box of the picture's shape that fits in the middle of the area.
+Box Letterbox(Size picture, Size area);
+
+}  // namespace engine
