@@ -16,7 +16,7 @@ def write_previews(root, paths, folder):
     for path in (root / path for path in paths):
         if path.suffix in (".png", ".jpg"):
             pages = _contact_sheets(_pieces(path, path.name))
-        elif path.suffix == ".bin" and "layout" in path.name:
+        elif path.suffix == ".bin" and path.parent.name == "graphics":
             pages = [_compose(path)]
         else:
             continue
