@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/util/geometry.h"
 
@@ -20,5 +20,5 @@ struct AtlasPiece {
     int rows = 1;
 };
 
-// Reads an atlas description, one piece a line. Lines that describe no sound piece are skipped.
-std::vector<AtlasPiece> ParseAtlasPieces(std::string_view description);
+// Reads one line of an atlas description. Headers, closing tags and damaged lines give nothing.
+std::optional<AtlasPiece> ParseAtlasPiece(std::string_view line);

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "framework/graphics/color.h"
+#include "framework/graphics/quad.h"
 #include "framework/util/geometry.h"
 
 class ImageFont;
@@ -70,8 +72,8 @@ public:
     void PopState();
     void ResetDraw();
 
-    // Corners are in the output frame (y up): lower left, lower right, upper right, upper left.
-    void AddQuad(const PCImage* image, const Point (&corners)[4], const Rect& source, bool flipped);
+    // Image draws wait in one batch that all contexts share. `source` is in texture pixels.
+    void AddQuad(const PCImage* image, const Quad& quad, const Rect& source, bool flipped);
     void FlushQuads();
     void ClearQuads();
 
@@ -156,32 +158,33 @@ public:
     int WordWrappedLines(std::string_view text, int width) const;  // Takes a newline for a letter.
 
 private:
-    // A scissor box: real pixels, origin at the bottom left.
-    struct ClipBox {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-
     struct State {
         Color color;
         bool colorize = false;
         DrawMode mode = DrawMode::Normal;
         Point translation{};
         bool clipped = false;
-        ClipBox clip;
+        engine::Box clip;
+    };
+
+    struct CroppedText {
+        std::string_view text;
+        float width = 0;
     };
 
     struct Pose;
 
     Color QuadColor() const { return state_.colorize ? state_.color : kWhite; }
     float OutputY(float y) const { return invertY_ ? height_ - y : y; }
-    int RealHeight() const;
-    Point Translated(float x, float y) const;
-    Point LowerLeft(float x, float y, float height) const;
+    Point Scaled(float x, float y) const { return {coordinateScale_.x * x, coordinateScale_.y * y}; }
+    Point ToOutput(float x, float y) const;
     void ApplyClip();
+    void Restore(const State& state);
     void DrawPosed(const PCImage* image, const std::optional<Rect>& part, float x, float y, const Pose& pose);
-    void DrawAtOnce(const PCImage* image, Point lowerLeft, const Rect& source);
+    Quad PlaceQuad(float x, float y, float width, float height) const;
+    void WriteLine(std::string_view text, Point at, Align align, float degrees);
     float Advance(char c) const;
-    std::string_view Crop(std::string_view text, int maxWidth) const;
+    CroppedText Crop(std::string_view text, int maxWidth) const;
 
     int width_;
     int height_;

@@ -49,8 +49,8 @@ public:
     const PCImage* GetPicture() const { return picture_.get(); }
 
 private:
-    void ReadGlyphs(std::string_view text);
-    void ReadSettings(std::string_view text);
+    void ReadGlyph(std::string_view line);
+    void ReadSetting(std::string_view line);
     int Scaled(int width) const;
 
     std::unique_ptr<PCImage> picture_;

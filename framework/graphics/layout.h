@@ -65,7 +65,7 @@ private:
     struct ImageRecord;
 
     int FindElement(std::string_view name) const;
-    PCImage* AddNamedImage(std::string_view name, std::unique_ptr<PCImage> image);
+    void AddNamedImage(std::string_view name, std::unique_ptr<PCImage> image);
 
     std::vector<std::unique_ptr<PCImage>> atlases_;
     std::vector<std::unique_ptr<ImageRecord>> namedImages_;

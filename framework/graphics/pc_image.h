@@ -68,9 +68,10 @@ public:
 
     // The part of the texture that the image stands for.
     const Rect& GetSourceRect() const { return source_; }
+    Rect ToSource(const Rect& part) const { return {source_.x + part.x, source_.y + part.y, part.width, part.height}; }
     void ShrinkRect(int border);
     void SetLinearDraw(bool nearest);  // True keeps pixels square; false smooths them.
-    engine::Texture* GetTexture() const { return texture_.get(); }
+    const std::shared_ptr<engine::Texture>& GetTexture() const { return texture_; }
 
     // Drawing into a render target: recorded, or directly through an ordinary context.
     std::unique_ptr<BufferedGraphics> GetGraphics();
@@ -86,13 +87,13 @@ public:
 private:
     void Init(std::string_view path, ImageFolder folder);
     void SetSource(const Rect& source);
+    const AtlasPiece* FindPiece(int index) const;
     Rect WholeRect() const;
 
     static inline bool sUseCleanResourceFolder = false;
     static inline std::string sResExtension;
 
     std::shared_ptr<engine::Texture> texture_;
-    std::string cachedPath_;  // The texture's key in the cache; empty for pieces and render targets.
     std::vector<AtlasPiece> pieces_;
     Rect source_{};
     int width_ = 0;
@@ -101,6 +102,7 @@ private:
     int rows_ = 1;
     bool padded_ = false;
     bool renderTarget_ = false;
+    bool loadedTexture_ = false;  // A piece only borrows its atlas's.
     int savedContextWidth_ = 0;
     int savedContextHeight_ = 0;
 };

@@ -16,6 +16,7 @@ class Atlas {
 public:
     // `stem` is the path without ".png" and ".xml", such as "graphics/perm_atlas".
     explicit Atlas(std::string_view stem, std::span<const PieceBinding> pieces = {});
+    ~Atlas();
 
     bool Has(std::string_view name) const { return image_.HasAtlasRect(name); }
     PCImage* Image() { return &image_; }
@@ -25,11 +26,13 @@ public:
     // The same piece as buttons, particles and animations hold it.
     PCImage** Handle(std::string_view name, int cols = 1, int rows = 1);
 
-    // Fills a handle that lives elsewhere and outlives the atlas.
+    // These fill a handle that lives elsewhere and outlives the atlas.
     void Bind(const PieceBinding& piece);
+    void BindWhole(PCImage** handle);
 
 private:
     PCImage image_;
+    PCImage** wholeHandle_ = nullptr;
     std::map<std::string, PCImage*, std::less<>> handles_;
     HandleOwner<PCImage> pieces_;
 };
