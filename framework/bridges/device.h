@@ -21,7 +21,7 @@ bool isOtherMusicPlaying();
 const char* GetOSVersion();
 const char* GetHardware();
 
-// The answer goes to board->InputEnded(id, text), with a null text for a cancel. A new request replaces the last.
+// The answer goes to board->InputEnded(id, text), without a text for a cancel. A new request replaces the last.
 void ShowInputDialog(Board* board, int id, const char* title, const char* defaultText);
 void Share(const char* title, const char* text);
 void EMail(const char* recipient, const char* subject, const char* body);

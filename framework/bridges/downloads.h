@@ -2,7 +2,7 @@
 
 // The download queue, the game's only way to the network: one GET at a time, first in, first out.
 
-#include <string>
+#include <string_view>
 
 class Board;
 
@@ -10,9 +10,9 @@ class Board;
 using DownloadCallback = void (*)(const char* body, int length);
 
 // Both give false, and queue nothing, when the device is offline or the address is empty or too long.
-bool Download(const std::string& url, DownloadCallback callback, int id);
+bool Download(std::string_view url, DownloadCallback callback, int id);
 // The answer goes to DidReceiveDataFromURL or DidNotReceiveDataFromURL, if the screen still exists.
-bool Download(const std::string& url, Board* board, int id);
+bool Download(std::string_view url, Board* board, int id);
 
 // A cancelled request is never answered. True when any request matched.
 bool CancelDownload(Board* board, int id);
@@ -27,8 +27,8 @@ int GetDownloadID();
 void ResetDownloads();
 
 // Requests whose answer nobody waits for.
-bool SendHTTP_(const char* base, const char* query);
-bool SendBetaDataHTTP_(const char* url);
+bool SendHTTP_(std::string_view base, std::string_view query);
+bool SendBetaDataHTTP_(std::string_view url);
 
 // Opens the page in the system's browser.
-void OpenURL_(const char* url);
+void OpenURL_(std::string_view url);

@@ -14,7 +14,9 @@ public:
     // The name is UTF-8. The row has no pictures.
     ScoreEntry(int position, const char* name, int score);
 
-    // A portrait index outside 0..9 picks one at random.
+    // An index outside 0..9 picks one at random.
+    static PCImage* StockPortrait(int index);
+
     static std::unique_ptr<ScoreEntry> Build(int position, const char* name, int score, const char* countryCode,
                                              int portraitIndex);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 class ScoreEntry;
 template <typename T>
 class Traverser;
@@ -28,10 +31,10 @@ public:
     static void Init();
     // Forgets everything in memory and saves nothing.
     static void Reset();
-    static void SetContestURL(const char* url);
-    static void SetContestStateURL(const char* url);
-    static void SetRegScoreURL(const char* url);
-    static void SetGetScoresURL(const char* url);
+    static void SetContestURL(std::string_view url);
+    static void SetContestStateURL(std::string_view url);
+    static void SetRegScoreURL(std::string_view url);
+    static void SetGetScoresURL(std::string_view url);
     static void LoadPlayerStats();
     static bool SavePlayerStats();
     // The game was reset: leaves the contest without a prize.
@@ -86,7 +89,7 @@ public:
     static const char* GetTheDamnedNameToUse();  // For the screen: Latin-1, and "Me" without a nickname.
     static const char* GetPlayerName();          // For the server.
     static bool PlayerNameIsReal();
-    static bool SetPlayerName(const char* text);
+    static bool SetPlayerName(std::string_view text);
     static int GetPlayerImageID();
 
     // Tournament play adapts its speed apart from the campaign.
@@ -110,7 +113,7 @@ public:
     // The last leaderboard fetched.
     static int GetScoreCount();
     static int GetPlayerPosition();  // 0 when the player is not listed.
-    static Traverser<ScoreEntry*> GetScoreTraverser();
+    static Traverser<std::unique_ptr<ScoreEntry>> GetScoreTraverser();
 };
 
 // Draws a new portrait and a new default name.
