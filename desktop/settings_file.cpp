@@ -21,6 +21,7 @@ struct Field {
 
 constexpr Field kFields[] = {
     {"windowTitle", &Settings::windowTitle},
+    {"tablet", &Settings::tablet},
     {"scoreServerHost", &Settings::scoreServerHost},
     {"caFile", &Settings::caFile},
     {"scoreSecret", &Settings::scoreSecret},

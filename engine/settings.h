@@ -8,6 +8,7 @@ namespace engine {
 // address opens nothing. Each field has a row in desktop/settings_file.cpp, through which a JSON file overrides it.
 struct Settings {
     std::string windowTitle = "Zingbolt! 2";
+    bool tablet = false;  // Dialogs are drawn smaller, as on a large screen.
 
     // The score server. With no host, nothing is sent.
     std::string scoreServerHost;  // A name or address, with an optional port.

@@ -1,0 +1,63 @@
+#include "desktop/desktop_app.h"
+
+#include <utility>
+
+#include "framework/scene/app_delegate.h"
+#include "framework/scene/game_delegate.h"
+
+namespace desktop {
+
+DesktopApp::DesktopApp(std::unique_ptr<engine::Application> game) : game_(std::move(game)) {}
+
+DesktopApp::~DesktopApp() = default;
+
+void DesktopApp::ShowModal(std::unique_ptr<Modal> modal) { modals_.push_back(std::move(modal)); }
+
+bool DesktopApp::OnLaunch() { return game_->OnLaunch(); }
+
+void DesktopApp::OnEnterBackground() { game_->OnEnterBackground(); }
+
+void DesktopApp::OnEnterForeground() { game_->OnEnterForeground(); }
+
+void DesktopApp::Update(float seconds) {
+    game_->Update(seconds);
+    if (HasModal()) modals_.front()->Update(seconds);
+    RemoveClosedModals();
+}
+
+void DesktopApp::Draw() {
+    game_->Draw();
+    if (HasModal()) modals_.front()->Draw();
+}
+
+void DesktopApp::OnTouch(const engine::Touch& touch) {
+    if (touch.phase == engine::TouchPhase::Began) touched_ = &Frontmost();
+    if (touched_) touched_->OnTouch(touch);
+    RemoveClosedModals();
+}
+
+void DesktopApp::OnKeyReleased(engine::Key key) {
+    Frontmost().OnKeyReleased(key);
+    RemoveClosedModals();
+}
+
+void DesktopApp::OnText(std::string_view utf8) {
+    Frontmost().OnText(utf8);
+    RemoveClosedModals();
+}
+
+engine::Application& DesktopApp::Frontmost() { return HasModal() ? *modals_.front() : *game_; }
+
+void DesktopApp::RemoveClosedModals() {
+    while (HasModal() && modals_.front()->IsClosed()) {
+        if (touched_ == modals_.front().get()) touched_ = nullptr;
+        modals_.pop_front();
+    }
+}
+
+std::unique_ptr<DesktopApp> CreateDesktopApp() {
+    // PENDING(GameDelegate): give the application the game's own delegate, whose first screen is LoaderBoard.
+    return std::make_unique<DesktopApp>(std::make_unique<AppDelegate>(std::make_unique<GameDelegate>()));
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#include "tests/support/engine_fixtures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+bool CreateParentFolder(std::string_view path) {
+    const std::string fullPath = engine::FullPath(path);
+    return engine::CreateFolder(fullPath.substr(0, fullPath.rfind('/')));
+}
+
+}  // namespace
+
+void engine::PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+EngineTest::EngineTest(autoplay::Display display)
+    : driver({.display = display, .height = 960, .resourceFolder = resources.Path()}) {}
+
+void EngineTest::AddFile(std::string_view path, std::string_view contents) {
+    ASSERT_TRUE(CreateParentFolder(path) && engine::WriteFile(path, engine::AsBytes(contents)));
+}
+
+void EngineTest::AddPicture(std::string_view path, const engine::Picture& picture) {
+    ASSERT_TRUE(CreateParentFolder(path) && engine::SavePng(picture, path));
+}
+
+testing::AssertionResult IsNear(engine::Pixel actual, engine::Pixel expected, int tolerance) {
+    const int difference = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
+                                     std::abs(actual.b - expected.b), std::abs(actual.a - expected.a)});
+    if (difference <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
+                                       << testing::PrintToString(expected);
+}
