@@ -6,6 +6,8 @@
 #include "framework/bridges/device.h"
 #include "framework/scene/board_scene.h"
 #include "framework/scene/game_delegate.h"
+#include "framework/widgets/clouds.h"
+#include "framework/widgets/thinker.h"
 
 AppDelegate::AppDelegate(std::unique_ptr<GameDelegate> game) : game_(std::move(game)) {}
 
@@ -14,6 +16,8 @@ AppDelegate::~AppDelegate() {
     if (!scene_) return;
     scene_.reset();
     game_.reset();
+    Thinker::Terminate();
+    Clouds::ResetFadeColor();
     ResetBridges();
     Board::ResetStatics();
 }

@@ -23,7 +23,7 @@ void Board::NoteTouch(bool down, int x, int y) {
 
 void Board::SetBoard(std::unique_ptr<Board> board) { Screens().setBoard(std::move(board)); }
 void Board::PushBoard() { Screens().pushBoard(); }
-void Board::PopBoard(int message) { Screens().popBoard(message); }
+void Board::PopBoard(IntCode message) { Screens().popBoard(message); }
 bool Board::SilentPopBoard() { return Screens().silentPopBoard(); }
 bool Board::PopAllBoards() { return Screens().popAllBoards(); }
 

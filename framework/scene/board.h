@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/util/int_code.h"
+
 class BoardScene;
 class FadeTransition;
 class Graphics;
@@ -49,9 +51,9 @@ public:
     virtual void SweepEnded() {}
 
     // The screen above was closed with `message`, and this one is current again.
-    virtual void Popped(int /*message*/) {}
-    virtual void FadeOutCompleted(int /*message*/) {}
-    virtual void FadeInCompleted(int /*message*/) {}
+    virtual void Popped(IntCode /*message*/) {}
+    virtual void FadeOutCompleted(IntCode /*message*/) {}
+    virtual void FadeInCompleted(IntCode /*message*/) {}
     virtual void AppDidBecomeActive() {}
     virtual void WillTerminate() {}
 
@@ -89,7 +91,7 @@ public:
     // Stacks the current screen. None is current until the next SetBoard.
     static void PushBoard();
     // Retires the current screen; the top of the stack becomes current and gets Popped(message).
-    static void PopBoard(int message);
+    static void PopBoard(IntCode message);
     // PopBoard without the Popped. Answers whether a screen was revealed.
     static bool SilentPopBoard();
     // Retires the current screen and the whole stack. With an empty stack it does nothing and answers false.

@@ -27,7 +27,7 @@ void ScreenStack::pushBoard() {
     if (current_) stacked_.push_back(std::move(current_));
 }
 
-void ScreenStack::popBoard(int message) {
+void ScreenStack::popBoard(IntCode message) {
     if (silentPopBoard()) current_->Popped(message);
 }
 

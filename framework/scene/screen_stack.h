@@ -16,7 +16,7 @@ public:
 
     void setBoard(std::unique_ptr<Board> board);
     void pushBoard();
-    void popBoard(int message);
+    void popBoard(IntCode message);
     bool silentPopBoard();
     bool popAllBoards();
 

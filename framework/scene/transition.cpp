@@ -12,14 +12,14 @@ constexpr int kBottomOverlap = 8;  // Keeps rounding from leaving the last line 
 
 }  // namespace
 
-void Transition::FadeOut(Board* target, int message, int delayTicks) {
+void Transition::FadeOut(Board* target, IntCode message, int delayTicks) {
     target_ = target;
     message_ = message;
     state_ = State::FadingOut;
     delay_ = static_cast<float>(delayTicks);
 }
 
-void Transition::FadeIn(Board* target, int message) {
+void Transition::FadeIn(Board* target, IntCode message) {
     target_ = target;
     message_ = message;
     state_ = State::FadingIn;
@@ -48,13 +48,13 @@ void Transition::Forget(const Board* board) {
     if (target_ == board) target_ = nullptr;
 }
 
-void FadeTransition::FadeOut(Board* target, int message, int delayTicks) {
+void FadeTransition::FadeOut(Board* target, IntCode message, int delayTicks) {
     Transition::FadeOut(target, message, delayTicks);
     alpha_ = 0;
     covered_ = false;
 }
 
-void FadeTransition::FadeIn(Board* target, int message) {
+void FadeTransition::FadeIn(Board* target, IntCode message) {
     Transition::FadeIn(target, message);
     alpha_ = 1;
 }

@@ -8,12 +8,12 @@ public:
     enum class State { Idle, FadingIn, FadingOut };
 
     // Ends in target->FadeOutCompleted(message), if the target is still the current screen by then.
-    virtual void FadeOut(Board* target, int message, int delayTicks = 0);
+    virtual void FadeOut(Board* target, IntCode message, int delayTicks = 0);
     // Ends in target->FadeInCompleted(message), likewise. The target may be null.
-    virtual void FadeIn(Board* target, int message);
+    virtual void FadeIn(Board* target, IntCode message);
     virtual void SetState(State state) { state_ = state; }
     virtual State GetState() const { return state_; }
-    virtual int GetMessage() const { return message_; }
+    virtual IntCode GetMessage() const { return message_; }
     virtual void Done();
 
     // The scene's frame step: waits out the delay, then updates.
@@ -22,7 +22,7 @@ public:
     void Forget(const Board* board);
 
 private:
-    int message_ = 0;
+    IntCode message_;
     Board* target_ = nullptr;
     State state_ = State::Idle;
     float delay_ = 0;
@@ -31,8 +31,8 @@ private:
 // The game's one transition: a fade through a solid colour, black unless set.
 class FadeTransition : public Transition {
 public:
-    void FadeOut(Board* target, int message, int delayTicks = 0) override;
-    void FadeIn(Board* target, int message) override;
+    void FadeOut(Board* target, IntCode message, int delayTicks = 0) override;
+    void FadeIn(Board* target, IntCode message) override;
     Board* UpdateF(float ticks) override;
     void Draw(Graphics* graphics) override;
 

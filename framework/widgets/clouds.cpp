@@ -11,7 +11,9 @@ namespace {
 constexpr int kHalfOpaque = 128;
 constexpr float kCloudStretch = 2;
 
-Color sVeilColor{174, 241, 255};
+constexpr Color kSkyBlue{174, 241, 255};
+
+Color sVeilColor = kSkyBlue;
 
 float CloudWidth(const PCImage* cloud) { return cloud ? kCloudStretch * cloud->GetWidth() : 0; }
 
@@ -23,6 +25,8 @@ void DrawCloud(Graphics* g, const PCImage* cloud, float left) {
 }  // namespace
 
 void Clouds::SetFadeColor(int r, int g, int b, int /*alpha*/) { sVeilColor = {r, g, b}; }
+
+void Clouds::ResetFadeColor() { sVeilColor = kSkyBlue; }
 
 void Clouds::Draw(Graphics* g, float amount) {
     if (amount <= 0) return;

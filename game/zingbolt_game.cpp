@@ -1,0 +1,59 @@
+#include "game/zingbolt_game.h"
+
+#include "framework/scene/board.h"
+#include "game/assets/catalogue.h"
+#include "game/online/tournament_manager.h"
+#include "game/profile/player_profile.h"
+#include "game/profile/progress_reports.h"
+
+namespace {
+
+constexpr std::int64_t kScoresStaleAfterSeconds = 30 * 60;
+constexpr std::int64_t kAchievementsStaleAfterMs = 5 * 60 * 1000;
+constexpr std::int64_t kNewVisitAfterMs = 60 * 1000;
+constexpr int kEveryUnlockedWorld = 0;
+
+// The player may have played on another device meanwhile.
+void RefreshFromCloud(std::int64_t awayMs) {
+    if (gPlayerProfile.GetTimeSinceLastSynch() > kScoresStaleAfterSeconds) {
+        gPlayerProfile.LoadScoresFromCloud();
+    } else if (awayMs > kAchievementsStaleAfterMs) {
+        gPlayerProfile.LoadAchievementsFromCloud();
+    }
+}
+
+}  // namespace
+
+ZingboltGame::~ZingboltGame() {
+    TournamentManager::Reset();
+    DeleteAllResources();
+    gPlayerProfile = PlayerProfile();
+}
+
+std::unique_ptr<Board> ZingboltGame::CreateFirstBoard() {
+    // PENDING(Loader): return std::make_unique<Loader>();
+    return GameDelegate::CreateFirstBoard();
+}
+
+void ZingboltGame::SecondPlayed() { CountSecondPlayed(); }
+
+void ZingboltGame::ReturnedToForeground(std::int64_t awayMs) {
+    RefreshFromCloud(awayMs);
+    if (awayMs > kNewVisitAfterMs) {
+        gPlayerProfile.LogSession();
+        gPlayerProfile.SendGameStartLog(/*force=*/false);
+    }
+    gPlayerProfile.EaseDifficultyOnNewDay();
+    gPlayerProfile.UpdateDaysWithoutPowerupPurchase();
+}
+
+void ZingboltGame::ConsentSettled() {
+    gPlayerProfile.SendGameStartLog(/*force=*/false);
+    TournamentManager::FetchContestInfo();
+}
+
+void ZingboltGame::GameServicesSignedIn() { gPlayerProfile.RevealWorldAchievements(kEveryUnlockedWorld); }
+
+void ZingboltGame::AchievementLoaded(std::string_view id, int steps, int state) {
+    gPlayerProfile.SynchAchievement(id, steps, state);
+}
