@@ -108,7 +108,8 @@ void ScreenStack::RetireCurrent() {
 void ScreenStack::UpdateCurrent(float ticks) {
     if (!current_) return;
     Board& board = *current_;
-    if (board.UpdateF(ticks) && board.successor_) {
+    const Board* next = board.UpdateF(ticks);
+    if (next && next == board.successor_.get()) {
         RetireCurrent();
         current_ = std::move(board.successor_);
     }
