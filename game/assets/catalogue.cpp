@@ -141,7 +141,12 @@ private:
 
 CountedSet gMenuSet(FillMenuSet);
 CountedSet gPlayfieldSet(FillPlayfieldSet);
-std::optional<HandleOwner<SoundEffect>> gSounds;
+
+// Made on first use, so that at exit it goes before the sound manager that its effects sign off from.
+std::optional<HandleOwner<SoundEffect>>& SoundSet() {
+    static std::optional<HandleOwner<SoundEffect>> sounds;
+    return sounds;
+}
 
 }  // namespace
 
@@ -158,12 +163,12 @@ void DeleteGameBoardResources(bool reload) { gPlayfieldSet.Delete(reload); }
 bool GameBoardResources() { return gPlayfieldSet.InUse(); }
 
 void LoadSyncSounds() {
-    gSounds.emplace();
+    HandleOwner<SoundEffect>& sounds = SoundSet().emplace();
     for (const SoundRow& row : kSounds)
-        gSounds->Fill(row.handle, SoundManager::LoadSound(row.name)).SetVolume(row.volume);
+        sounds.Fill(row.handle, SoundManager::LoadSound(row.name)).SetVolume(row.volume);
 }
 
-void DeleteSounds() { gSounds.reset(); }
+void DeleteSounds() { SoundSet().reset(); }
 
 void DeleteAllResources() {
     DeleteResources();
