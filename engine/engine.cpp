@@ -3,6 +3,8 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/http.h"
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,7 @@ void Engine::Close() {
     application_.reset();
     inBackground_ = false;
     voices_.StopAll();
+    StopHttp();
     DropPostedCallbacks();
 }
 

@@ -1,0 +1,138 @@
+#include "engine/renderer.h"
+#include "engine/sdl/window.h"
+#include "engine/texture.h"
+#include "tests/support/engine_fixtures.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr Pixel kBlack{0, 0, 0};
+constexpr Pixel kRed{255, 0, 0};
+constexpr Pixel kGreen{0, 255, 0};
+constexpr Pixel kBlue{0, 0, 255};
+constexpr Pixel kHalfWhite{255, 255, 255, 128};
+
+// The whole texture over the square from (0, 0) to (100, 100), with v = 0 at the top.
+void DrawSquare(const Texture& texture) {
+    const Vertex vertices[] = {{0, 0, 0, 1}, {100, 0, 1, 1},   {100, 100, 1, 0},
+                               {0, 0, 0, 1}, {100, 100, 1, 0}, {0, 100, 0, 0}};
+    renderer().DrawTriangles(texture, vertices);
+}
+
+// Measured from the bottom left, as the renderer does.
+Pixel PixelAt(int x, int y) {
+    const Picture picture = renderer().ReadPixels();
+    return picture.At(x, picture.size.height - 1 - y);
+}
+
+TEST_F(PixelTest, DrawsTexturesUprightMirroredAndFiltered) {
+    AddPicture("corners.png", {{2, 2}, {kRed, kGreen, kBlue, kHalfWhite}});
+    const auto texture = LoadTexture("corners.png");
+    DrawSquare(*texture);
+    EXPECT_TRUE(IsNear(PixelAt(50, 99), {125, 130, 0}));
+    EXPECT_EQ(PixelAt(0, 99), kRed);
+
+    texture->SetFilter(Filter::Nearest);
+    renderer().PushMatrix();
+    renderer().Translate(400, 200);
+    renderer().Scale(-2, 1);
+    DrawSquare(*texture);
+    renderer().PopMatrix();
+    EXPECT_EQ(PixelAt(301, 251), kRed);
+    EXPECT_EQ(PixelAt(299, 251), kGreen);
+    EXPECT_EQ(PixelAt(301, 249), kBlue);
+    EXPECT_TRUE(IsNear(PixelAt(299, 249), {128, 128, 128}));
+    EXPECT_EQ(renderer().DrawCalls(), 2);
+}
+
+TEST_F(PixelTest, BlendsInsideARenderTarget) {
+    const auto target = CreateRenderTarget({4, 4});
+    const std::pair<Blend, Pixel> cases[] = {{Blend::Normal, {128, 0, 128, 128}},
+                                             {Blend::Additive, {128, 0, 255, 191}},
+                                             {Blend::Erase, {0, 0, 128, 64}},
+                                             {Blend::Composite, {128, 0, 128, 191}}};
+    renderer().Translate(50, 50);
+    renderer().BeginTarget(*target);
+    for (const auto& [blend, expected] : cases) {
+        renderer().Clear({0, 0, 1, 0.5f});
+        renderer().SetBlend(blend);
+        renderer().DrawSolidRect({0, 0}, {4, 4}, {1, 0, 0, 0.5f});
+        EXPECT_TRUE(IsNear(PixelAt(1, 1), expected)) << static_cast<int>(blend);
+    }
+    renderer().EndTarget();
+
+    DrawSquare(*target);
+    EXPECT_TRUE(IsNear(PixelAt(140, 140), {96, 0, 96}));
+    EXPECT_EQ(PixelAt(40, 40), kBlack);
+}
+
+TEST_F(PixelTest, ScissorAndMaskLimitDrawsButNotTheNextFramesClear) {
+    renderer().SetScissor(Box{10, 20, 30, 40});
+    renderer().SetColorMask({.red = false, .blue = false});
+    renderer().DrawSolidRect({0, 0}, {640, 960}, {});
+    EXPECT_EQ(PixelAt(10, 20), kGreen);
+    EXPECT_EQ(PixelAt(39, 59), kGreen);
+    EXPECT_EQ(PixelAt(40, 59), kBlack);
+    EXPECT_EQ(PixelAt(39, 60), kBlack);
+
+    renderer().Clear({});
+    EXPECT_EQ(driver.Capture().At(300, 300), kBlack);
+}
+
+TEST_F(PixelTest, UncachedTextureKeepsDrawingWhileTheFileIsReadAfresh) {
+    AddPicture("a.png", Picture::Filled({3, 5}, kRed));
+    const auto old = LoadTexture("a.png");
+    AddPicture("a.png", Picture::Filled({7, 1}, kBlue));
+    EXPECT_EQ(LoadTexture("a.png"), old);
+
+    UncacheTexture(*old);
+    const auto fresh = LoadTexture("a.png");
+    EXPECT_EQ(fresh->Width(), 7);
+    UncacheTexture(*old);
+    EXPECT_EQ(LoadTexture("a.png"), fresh);
+    DrawSquare(*old);
+    EXPECT_EQ(PixelAt(50, 50), kRed);
+}
+
+TEST_F(PixelTest, RefusesCutAndOversizedDownloads) {
+    const std::string path = WritableFolder() + "download.png";
+    AddPicture(path, Picture::Filled({kMaxPictureSide + 1, 1}, kRed));
+    EXPECT_FALSE(LoadTexture(path));
+
+    AddPicture(path, Picture::Filled({8, 8}, kRed));
+    const Bytes whole = ReadFile(path).value();
+    for (const std::size_t length : {0, 10, 20, 40, 50}) {
+        WriteFile(path, std::span(whole).first(length));
+        EXPECT_FALSE(LoadTexture(path)) << length;
+    }
+}
+
+TEST(PictureTest, FindsAJpegsSizeBehindOtherSegments) {
+    constexpr auto kHeader = "\xff\xd8\xff\xe0\0\4xx\xff\xff\xc2\0\x11\x08\x01\x2c\x02\x80"sv;
+    EXPECT_EQ(ReadPictureSize(AsBytes(kHeader)), (Size{640, 300}));
+    for (std::size_t length = 0; length < kHeader.size(); ++length) {
+        EXPECT_FALSE(ReadPictureSize(AsBytes(kHeader.substr(0, length)))) << length;
+    }
+}
+
+TEST(WindowTest, LetterboxKeepsThePicturesShape) {
+    EXPECT_EQ(Letterbox({640, 960}, {1000, 480}), (Box{340, 0, 320, 480}));
+    EXPECT_EQ(Letterbox({640, 960}, {1280, 2000}), (Box{0, 40, 1280, 1920}));
+}
+
+TEST(RestartTest, EngineRunsAgainAndIgnoresTexturesOfEarlierRuns) {
+    std::shared_ptr<Texture> leftOver;
+    for (const auto display :
+         {autoplay::Display::Offscreen, autoplay::Display::Headless, autoplay::Display::Offscreen}) {
+        const autoplay::Driver driver({.display = display});
+        renderer().DrawSolidRect({0, 0}, {100, 100}, {0, 1, 0});
+        if (leftOver) DrawSquare(*leftOver);
+        EXPECT_EQ(PixelAt(50, 50), display == autoplay::Display::Offscreen ? kGreen : kBlack);
+        if (!leftOver) leftOver = CreateRenderTarget({1, 1});
+    }
+}
+
+}  // namespace
+}  // namespace engine
