@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -24,10 +23,14 @@ Size FitDisplay() {
     return {fitted.width, fitted.height};
 }
 
-// With no display to be found, SDL falls back on a driver that shows nothing, and the game would seem to hang.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+void ChooseVideoDrivers(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
+    } else {
+        // Unless asked to, SDL must not fall back on a driver that shows nothing: the game would seem to hang.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    }
 }
 
 void RequestGles2() {
@@ -63,16 +66,9 @@ Window::~Window() {
 }
 
 bool Window::Create(Kind kind, std::optional<Size> size) {
-    if (kind == Kind::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
-    }
+    ChooseVideoDrivers(kind);
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
-    if (FellBackToNoDisplay()) {
-        SDL_SetError("there is no display");
-        return false;
-    }
 
     RequestGles2();
     const auto [width, height] = size ? *size : FitDisplay();
@@ -121,3 +117,9 @@ Box Letterbox(Size picture, Size area) {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, what its globals held looks leaked, and no suppression can name a library that has
+// gone. So under the leak checker, libraries stay.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
