@@ -4,6 +4,7 @@ import re
 from PIL import Image, ImageDraw, ImageFont
 
 from bake.layout import decode_layout
+from bake.picture import FAINT_ALPHA
 
 PIECE = re.compile(r'name="(.*)\.png" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)"')
 PAGE_WIDTH, PAGE_HEIGHT, GAP, CAPTION = 1500, 1300, 8, 13
@@ -58,9 +59,15 @@ def _page(placed, font):
             max(y + piece.height for _, y, _, _, piece in placed) + CAPTION + GAP)
     page = Image.new("RGBA", size, BACKDROP)
     for x, y, _, caption, piece in placed:
-        ImageDraw.Draw(page).text((x, y), caption, "white", font)
+        ImageDraw.Draw(page).text((x, y), caption, "#ff8080" if _touches_edge(piece) else "white", font)
         page.paste(Image.alpha_composite(Image.new("RGBA", piece.size, CANVAS), piece), (x, y + CAPTION))
     return page
+
+
+def _touches_edge(piece):
+    alpha = piece.getchannel("A")
+    alpha.paste(0, (1, 1, piece.width - 1, piece.height - 1))
+    return alpha.getextrema()[1] > FAINT_ALPHA
 
 
 def _compose(path):

@@ -16,7 +16,8 @@ GAME_SCALE = .66
 OVERSAMPLE = 3
 THIN_BLANK = 31
 CODES = [THIN_BLANK, *range(32, 127), *range(160, 256)]
-STAND_INS = {THIN_BLANK: " ", 160: " ", 173: "-"}
+SOFT_HYPHEN = 173
+BLANK_WIDTHS = {THIN_BLANK: .17, 32: .28, 160: .28}
 
 
 class Style(NamedTuple):
@@ -63,15 +64,15 @@ def glyphs(style):
 
 
 def make_glyph(code, style):
-    letter = STAND_INS.get(code, chr(code))
     size, outline = style.size / GAME_SCALE, style.outline / GAME_SCALE
+    if code in BLANK_WIDTHS:
+        return Glyph(Image.new("RGBA", (1, 1)), 0, 0, round(size * BLANK_WIDTHS[code]) - style.spacing)
+
+    letter = "-" if code == SOFT_HYPHEN else chr(code)
     face = font_face(style.font, round(size * OVERSAMPLE))
     # A little tracking keeps each outline off the letter before it.
     tracking = outline * .3
-    width = size * .12 if code == THIN_BLANK else face.getlength(letter) / OVERSAMPLE + tracking
-    advance = round(width) - style.spacing
-    if letter == " ":
-        return Glyph(Image.new("RGBA", (1, 1)), 0, 0, advance)
+    advance = round(face.getlength(letter) / OVERSAMPLE + tracking) - style.spacing
 
     drop = math.ceil(outline * .5)
     reach = math.ceil(outline) + style.margin

@@ -52,7 +52,8 @@ def headline(text, size, tone="gold", width=None, bend=0, align="middle", rim=No
     edge = size * .085 + .6
     layers = [(rim, edge + size * .055)] * bool(rim) + [(INK, edge), (dark, size * .012)]
     return ("".join(at(0, depth, _layer(letters, colour, grow)) for colour, grow in layers for depth in depths)
-            + at(0, -size * .012, _layer(letters, mix(light, WHITE), size * .006)) + f'<g fill="{face}">{letters}</g>')
+            + at(0, size * .006, _layer(letters, mix(dark, INK, .7), size * .026))
+            + at(0, -size * .012, f'<g fill="{mix(light, WHITE)}">{letters}</g>') + f'<g fill="{face}">{letters}</g>')
 
 
 def _layer(letters, colour, grow):

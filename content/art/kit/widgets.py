@@ -65,7 +65,7 @@ def plaque(width, height, tone="night", rim="gold", corner=None):
 
 
 def ribbon(width, height, text="", tone="magenta", text_tone="gold", bend=None):
-    """An arched banner with forked tails. Its middle is `height` high; the tails hang `bend` + height / 3 lower."""
+    """An arched banner with forked tails. Its middle is `height` high; it reaches `bend` + 0.8 height + 8 below the origin."""
     light, base, dark = shades(tone)
     bend = width / 30 if bend is None else bend
     half, h = width / 2 - height * .62, height / 2 - 2.5

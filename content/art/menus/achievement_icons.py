@@ -96,8 +96,9 @@ def bank_robbery():
 
 
 def rainbow_master():
+    cloud = solid(disc(9, 22, 4) + disc(10, 31, 0) + disc(7, 39, 5), "foam", line=1.8, bevel=2, drop=0)
     bow = "".join(stroke(arc(40 - 4.5 * i, -90, 90), tone, 5) for i, tone in enumerate(RAINBOW[:6]))
-    return at(0, 4, stroke(arc(29, -90, 90), INK, 30), bow) + at(0, 17, rainbow_marble(23))
+    return at(0, 4, clip(box(100, 50, 0, 0, -25), stroke(arc(29, -90, 90), INK, 30), bow), mirrored(cloud)) + at(0, 17, rainbow_marble(23))
 
 
 def ghost_driver():
@@ -125,7 +126,7 @@ def zingbolter():
 
 
 def mighty_teleporter():
-    return trail("M-18 14Q-26 -30 18 -16") + at(-18, 17, portal(19, "cyan")) + at(19, -15, portal(19, "orange"))
+    return trail("M-28 0Q-34 -40 6 -30") + at(-18, 17, portal(19, "cyan")) + at(19, -15, portal(19, "orange"))
 
 
 def fire_maker():

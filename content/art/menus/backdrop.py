@@ -11,14 +11,14 @@ HAZE = "#d9f1ff"
 def sky(out):
     """Pale, because a zoom into it is also the game's fade to white."""
     rng = random.Random(7)
-    air = linear("#7cc4f7", (.28, "#b4e4ff"), (.52, "#effaff"), (.76, "#ffeaf3"), "#ffe3c9")
+    air = linear("#7cc4f7", (.28, "#b4e4ff"), (.52, "#e4f6ff"), (.76, "#ffdfec"), "#ffe3c9")
     bow = "".join(stroke(disc(470 - 19 * i, 330, 800), tone, 21) for i, tone in enumerate(RAINBOW))
     far = [(70, 330, .55), (575, 250, .42), (545, 700, .8), (92, 790, .95), (380, 880, .4)]
     wisps = [(120, 130, 230), (560, 110, 170), (600, 480, 220), (10, 540, 200), (330, 250, 110)]
-    banks = [(930, "#f3dcf6", 46), (1010, "#e6d9fb", 60), (1100, "#d5dcfb", 76)]
+    banks = [(930, "#f3c4e6", 46), (1010, "#d9c0f7", 60), (1100, "#b4c0f7", 76)]
     out.picture("general_bg.jpg", picture(
         WIDTH, HEIGHT, fill(box(WIDTH, HEIGHT, 0, WIDTH / 2, HEIGHT / 2), air),
-        blur(5, at(320, 540, rays(760, 16, WHITE, .4)), at(0, 0, bow, opacity=.24)), at(320, 560, glow(330, WHITE, .9)),
+        blur(5, at(320, 540, rays(760, 16, WHITE, .4)), at(0, 0, bow, opacity=.24)), at(320, 560, glow(300, WHITE, .85)),
         blur(1.2, *(at(x, y, cloud(width, rng), opacity=.85) for x, y, width in wisps),
              *(at(x, y, far_isle(.72 - size * .3, rng), scale=size) for x, y, size in far),
              *(cloud_bank(y, shade, size, rng) for y, shade, size in banks)),
@@ -31,7 +31,7 @@ def dialog_clouds(out):
 
 
 def puff(r, x, y, shade):
-    return fill(disc(r, x, y), radial(WHITE, (.5, WHITE), shade, centre=(.4, .2), radius=.85))
+    return fill(disc(r, x, y), linear(WHITE, (.22, mix(WHITE, shade, .25)), (.7, shade), start=(.4, 0), end=(.55, 1)))
 
 
 def cloud(width, rng):
@@ -44,7 +44,8 @@ def cloud_bank(y, shade, size, rng):
     puffs = [(size * rng.uniform(.75, 1.25), x, y - abs(x - WIDTH / 2) ** 2 / 1800 + rng.uniform(-14, 14))
              for x in range(-20, WIDTH + size, size)]
     rng.shuffle(puffs)
-    return fill(box(WIDTH + 20, 400, 0, WIDTH / 2, y + 200), shade) + "".join(puff(*each, shade) for each in puffs)
+    floor = f"M-10 {y - 50}Q{WIDTH / 2} {y + 60} {WIDTH + 10} {y - 50}V{HEIGHT + 10}H-10Z"
+    return fill(floor, shade) + "".join(puff(*each, shade) for each in puffs)
 
 
 def far_isle(haze, rng):

@@ -23,9 +23,9 @@ def button_pieces():
         "dialog_close_button": picture(96, 96, at(0, -2, round_button(39, "red", close_icon(40)))),
         "level_selection_prepare_play": picture(204, 108, at(0, -3, text_button(194, 94, "green", "Play"))),
         "revive_button_continue_playing": revive_button("green", price),
-        "revive_button_continue_playing_free": revive_button("green", headline("FREE", 40)),
-        "revive_button_continue_playing_rewarded_ads": revive_button("sky", at(-54, 1, video_icon(42)) + at(24, 0, headline("FREE", 36))),
-        "gi_add_powerups_button": picture(40, 40, at(0, -1, round_button(17, "green", plus_icon(20), rim=None))),
+        "revive_button_continue_playing_free": revive_button("green", headline("Free", 42)),
+        "revive_button_continue_playing_rewarded_ads": revive_button("sky", at(-54, 1, video_icon(42)) + at(24, 0, headline("Free", 40))),
+        "gi_add_powerups_button": picture(44, 44, at(-1, -2, round_button(17, "green", plus_icon(20), rim=None))),
         "rewarded_ad_notification": picture(44, 44, ball(18, "red", stroke(disc(15), WHITE, 2)), label("!", 25, font=HEADLINE_FONT)),
         "level_selection_prepare_daily_missions_reward": picture(64, 56, at(0, 1, coin_pile(56, (4, 2)))),
         "no_connection_symbol": no_connection(),
@@ -36,9 +36,9 @@ def revive_pieces():
     feathers = "M0 10C4 -26 50 -44 104 -52C106 -34 96 -26 86 -22C94 -10 82 0 68 0C72 14 56 22 42 18C38 30 14 30 0 10Z"
     wing = at(26, -8, solid(feathers, "foam", stroke("M86 -22L46 -12M68 0L34 2", shades("foam").dark, 2.5), bevel=4), turn=-6)
     return {
-        "revive_headline": picture(440, 136, ribbon(424, 76, "Revive!")),
+        "revive_headline": picture(440, 156, at(0, -8, ribbon(424, 76, "Revive!"))),
         # It peeps over the headline, and the game draws it 12 to the right.
-        "revive_headline_symbol": picture(320, 240, at(-12, -46, glow(72, "#fff6b8"), mirrored(wing), at(0, -8, heart(92)))),
+        "revive_headline_symbol": picture(320, 264, at(-12, -52, glow(72, "#fff6b8"), mirrored(wing), at(0, -8, heart(92)))),
     }
 
 
@@ -46,14 +46,14 @@ def tournament_pieces():
     medals = "".join(at(x, y, medal(size, tone)) for x, y, size, tone in ((-24, 0, 42, "silver"), (24, 0, 42, "bronze"), (0, 0, 54, "gold")))
     return {
         # The game draws it 7 to the left.
-        "tournament_tutorial_headline": picture(460, 112, at(7, -17, ribbon(430, 70, "Tournament", "red"))),
+        "tournament_tutorial_headline": picture(430, 100, at(7, -15, ribbon(400, 64, "Tournament", "red", bend=6))),
         "tournament_tutorial_help_ticket": picture(84, 64, at(-5, -5, ticket(56), turn=-22), at(4, 5, ticket(62), turn=-6)),
         "tournament_tutorial_help_medals": picture(88, 60, medals),
         "tournament_tutorial_help_prize": picture(84, 72, chest(64, opened=True)),
         "tournament_tutorial_replay_medals": picture(124, 144, at(0, -32, medals, scale=1.35), at(0, 36, round_button(30, "green", replay_icon(34)))),
-        "tournament_tutorial_mystical_jungle": picture(116, 150, at(0, 26, island(52, "teal"), at(6, 2, palm()), at(-28, 6, toadstool()),
+        "tournament_tutorial_mystical_jungle": picture(116, 160, at(0, 26, island(52, "teal"), at(6, 2, palm()), at(-28, 6, toadstool()),
                                                                     at(32, 8, sprig(24))), sparkles(90, 110, 5, 7, "#a8ffe4")),
-        "dialog_small_achievement_world": picture(140, 180, at(0, -14, rays(70)), at(0, 30, island(60, "green"), mirrored(at(40, 4, sprig(26))),
+        "dialog_small_achievement_world": picture(140, 190, at(0, -14, rays(70)), at(0, 30, island(60, "green"), mirrored(at(40, 4, sprig(26))),
                                                                                     at(0, -40, trophy(96))), at(30, -56, sparkle(14))),
     }
 
@@ -64,16 +64,17 @@ def revive_button(tone, offer):
 
 def achievement_panel():
     """The game puts the icon at (45, 43) and the title under the heading."""
-    return picture(560, 142, at(288, 79, plaque(500, 104, "plum", corner=30)), at(81, 79, rosette(54, "gold"), fill(disc(38), INK)),
-                   at(290, 53, label("Achievement unlocked!", 23, "#ffe45c")), at(492, 79, star(26), turn=12), origin=(0, 0))
+    return picture(600, 142, at(312, 79, plaque(524, 104, "plum", corner=30)), at(81, 79, rosette(54, "gold"), fill(disc(38), INK)),
+                   at(298, 55, label("Achievement unlocked!", 21, "#ffe45c")), at(516, 79, star(30), turn=12), origin=(0, 0))
 
 
 def bank_shot():
     blockers = at(-30, -2, marble("blue", 12)) + at(-6, -2, marble("green", 12))
     goal = at(-24, -44, marble("red", 12)) + at(0, -44, marble("red", 12))
+    path = stroke("M-12 46L40 2L14 -30", WHITE, 4.5, dash=".1 8.5")
     view = box(96, 132, 14)
-    return picture(108, 146, inset(view, "night", tube("M43 -70V70", "gold", 7, 1.5), stroke("M-12 46L36 2L14 -30", WHITE, 4.5, dash=".1 8.5"),
-                                   blockers, goal, at(36, 2, sparkle(13)), at(-14, 48, marble("red", 12))), tube(view, "gold", 4, 1.5))
+    return picture(96, 128, at(0, 0, inset(view, "night", path, blockers, goal, at(40, 2, sparkle(13)), at(-14, 48, marble("red", 12))),
+                               tube(view, "gold", 4, 1.5), scale=.87))
 
 
 def no_connection():

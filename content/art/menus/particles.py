@@ -16,8 +16,8 @@ def particle_pieces():
         "coin_spritesheet": Sheet([picture(36, 36, coin(16.5, 180 * i / 24, drop=0)) for i in range(24)], 6),
         "aim_dot": Sheet([aim_dot(tone) for tone in (*MARBLES, "silver")], 4),
         "hourglass_large": picture(176, 184, glow(88, "#bfeaff", .7), hourglass(160)),
-        "gi_minikey_missed_26": picture(168, 168, small_key),
-        "gi_minikey_missed_26_glow": picture(168, 168, halo(5, "red", small_key), at(0, 0, key(150, "red"), turn=40)),
+        "gi_minikey_missed_26": picture(180, 180, small_key),
+        "gi_minikey_missed_26_glow": picture(180, 180, halo(5, "red", small_key), at(0, 0, key(150, "red"), turn=40)),
         "gi_thinking_progressbar": picture(104, 104, metal(ring(45, 15), bevel=2), inset(ring(40, 20), "night"), star(13, drop=0)),
         "gi_thinking_progressbar_particle": picture(26, 26, glow(13, "#8ff6ff"), fill(disc(4.5), WHITE)),
     }

@@ -8,11 +8,11 @@ def praise_pieces():
     pieces = {"gi_times_up_red_interface_glow": time_glow()}
     for name, (text, tone, stars) in WORDS.items():
         word = headline(text, 112, tone, width=530, bend=16, rim=WHITE)
-        crown = "".join(at(64 * place, -68 + 7 * place ** 2, star(31 - 5 * abs(place)), turn=14 * place)
+        crown = "".join(at(64 * place, -84 + 7 * place ** 2, star(31 - 5 * abs(place)), turn=14 * place)
                         for place in (i - (stars - 1) / 2 for i in range(stars)))
-        pieces[name] = picture(620, 216, crown, word, at(-208, -28, sparkle(20)), at(168, 38, sparkle(15)))
-        # Added over the word, so it is kept faint where the letters are.
-        pieces[f"{name}_glow"] = picture(620, 216, at(0, 0, halo(10, tone, word), opacity=.5))
+        pieces[name] = picture(620, 244, crown, word, at(-208, -28, sparkle(20)), at(168, 38, sparkle(15)))
+        # Added over the word, so it is kept faint.
+        pieces[f"{name}_glow"] = picture(620, 244, at(0, 0, halo(10, tone, word), opacity=.5))
     return pieces
 
 
