@@ -3,10 +3,10 @@
 #include "framework/bridges/ad_manager.h"
 #include "framework/bridges/analytics.h"
 #include "framework/bridges/device.h"
-#include "framework/bridges/downloads.h"
 #include "framework/bridges/iap_manager.h"
+#include "framework/bridges/net/downloads.h"
+#include "framework/bridges/net/server_time.h"
 #include "framework/bridges/rate_manager.h"
-#include "framework/bridges/server_time.h"
 #include "framework/bridges/ump_manager.h"
 
 void ResetBridges() {

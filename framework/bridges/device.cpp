@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "framework/bridges/host_callbacks.h"
 #include "framework/bridges/host_methods.h"
-#include "framework/bridges/server_time.h"
+#include "framework/bridges/net/server_time.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
 

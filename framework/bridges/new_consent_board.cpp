@@ -1,6 +1,6 @@
 #include "framework/bridges/new_consent_board.h"
 
-#include "framework/bridges/addresses.h"
+#include "framework/bridges/net/addresses.h"
 #include "framework/bridges/ump_manager.h"
 
 namespace {

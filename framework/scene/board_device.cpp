@@ -3,7 +3,7 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "framework/bridges/device.h"
-#include "framework/bridges/downloads.h"
+#include "framework/bridges/net/downloads.h"
 #include "framework/files/file.h"
 #include "framework/scene/board.h"
 #include "framework/util/geometry.h"

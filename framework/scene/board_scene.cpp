@@ -5,10 +5,10 @@
 #include "engine/renderer.h"
 #include "framework/bridges/ad_manager.h"
 #include "framework/bridges/device.h"
-#include "framework/bridges/downloads.h"
 #include "framework/bridges/iap_manager.h"
+#include "framework/bridges/net/downloads.h"
+#include "framework/bridges/net/server_time.h"
 #include "framework/bridges/rate_manager.h"
-#include "framework/bridges/server_time.h"
 #include "framework/scene/game_delegate.h"
 #include "framework/sound/sound_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/online/score_entry.h"
 
-#include "framework/bridges/tokenizer.h"
+#include "framework/bridges/net/tokenizer.h"
 #include "framework/util/random.h"
 #include "framework/util/strings.h"
 #include "game/assets/flags.h"

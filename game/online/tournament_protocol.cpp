@@ -9,10 +9,10 @@
 
 #include "engine/clock.h"
 #include "engine/settings.h"
-#include "framework/bridges/addresses.h"
 #include "framework/bridges/device.h"
-#include "framework/bridges/downloads.h"
-#include "framework/bridges/tokenizer.h"
+#include "framework/bridges/net/addresses.h"
+#include "framework/bridges/net/downloads.h"
+#include "framework/bridges/net/tokenizer.h"
 #include "framework/bridges/version.h"
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"

@@ -1,6 +1,6 @@
 #include "tests/support/bridge_fixture.h"
 
-#include "framework/bridges/downloads.h"
+#include "framework/bridges/net/downloads.h"
 #include "framework/scene/app_delegate.h"
 #include "framework/scene/game_delegate.h"
 

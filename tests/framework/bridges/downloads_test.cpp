@@ -1,7 +1,7 @@
-#include "framework/bridges/downloads.h"
+#include "framework/bridges/net/downloads.h"
 
 #include "framework/bridges/host_methods.h"
-#include "framework/bridges/server_time.h"
+#include "framework/bridges/net/server_time.h"
 #include "tests/support/bridge_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/files.h"
-#include "framework/bridges/downloads.h"
+#include "framework/bridges/net/downloads.h"
 #include "tests/support/bridge_fixture.h"
 
 namespace {

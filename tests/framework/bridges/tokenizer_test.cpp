@@ -1,4 +1,4 @@
-#include "framework/bridges/tokenizer.h"
+#include "framework/bridges/net/tokenizer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include <random>
 
 #include "engine/settings.h"
-#include "framework/bridges/addresses.h"
 #include "framework/bridges/host_methods.h"
+#include "framework/bridges/net/addresses.h"
 #include "framework/util/linked_list.h"
 #include "game/online/score_entry.h"
 #include "game/online/tournament_manager.h"

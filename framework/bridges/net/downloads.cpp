@@ -1,4 +1,4 @@
-#include "framework/bridges/downloads.h"
+#include "framework/bridges/net/downloads.h"
 
 #include <strings.h>
 
@@ -11,7 +11,7 @@
 #include "engine/http.h"
 #include "engine/log.h"
 #include "framework/bridges/device.h"
-#include "framework/bridges/tokenizer.h"
+#include "framework/bridges/net/tokenizer.h"
 #include "framework/scene/board.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/bridges/addresses.h"
+#include "framework/bridges/net/addresses.h"
 
 #include "engine/settings.h"
 

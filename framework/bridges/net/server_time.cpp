@@ -1,8 +1,8 @@
-#include "framework/bridges/server_time.h"
+#include "framework/bridges/net/server_time.h"
 
-#include "framework/bridges/addresses.h"
-#include "framework/bridges/downloads.h"
-#include "framework/bridges/tokenizer.h"
+#include "framework/bridges/net/addresses.h"
+#include "framework/bridges/net/downloads.h"
+#include "framework/bridges/net/tokenizer.h"
 
 namespace {
 
