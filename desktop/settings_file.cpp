@@ -38,6 +38,8 @@ constexpr Field kFields[] = {
     {"rewardedUnitId", &Settings::rewardedUnitId},
     {"storePublicKey", &Settings::storePublicKey},
     {"leaderboardId", &Settings::leaderboardId},
+    {"achievementIdPrefix", &Settings::achievementIdPrefix},
+    {"achievementIdEndings", &Settings::achievementIdEndings},
     {"analyticsGameKey", &Settings::analyticsGameKey},
     {"analyticsSecretKey", &Settings::analyticsSecretKey},
 };

@@ -31,6 +31,9 @@ struct Settings {
     std::string rewardedUnitId = "rewarded";
     std::string storePublicKey;
     std::string leaderboardId = "Zingbolt2Board0001";
+    // An achievement's id is the prefix and, in the achievements' order, two characters of the endings.
+    std::string achievementIdPrefix = "Zingbolt2Trophy_";
+    std::string achievementIdEndings = "000102030405060708091011121314151617181920212223242526272829303132";
     std::string analyticsGameKey;
     std::string analyticsSecretKey;
 };

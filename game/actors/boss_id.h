@@ -43,5 +43,5 @@ constexpr const char* BossName(BossId id) {
         case BossId::Heavy: return "Heavy";
         case BossId::Shrinky: return "Shrinky";
     }
-    return "";
+    return "Unknown";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ enum class AchievementId {
 
 inline constexpr int kAchievementCount = 33;
 
+inline constexpr auto kAllAchievements = [] {
+    std::array<AchievementId, kAchievementCount> ids{};
+    for (int i = 0; i < kAchievementCount; ++i) ids[i] = AchievementId{i};
+    return ids;
+}();
 inline constexpr AchievementId kPlayTimeAchievements[] = {AchievementId::Zingbolter, AchievementId::BubbleLover,
                                                           AchievementId::LivingInABubble};
 inline constexpr AchievementId kGoldStarAchievements[] = {AchievementId::GoldStars100, AchievementId::GoldStars250,
@@ -100,6 +106,7 @@ struct AchievementInfo {
     int target;
     AchievementMeasure measure;
     AchievementCounter counter;  // For the measures Counter and BestValue.
+    bool waitsForWorld;          // It cannot complete before its world is unlocked.
 };
 
 constexpr bool IsAchievement(AchievementId id) {

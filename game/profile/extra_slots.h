@@ -48,3 +48,4 @@ enum class ExtraSlot {
 };
 
 inline constexpr int kExtraSlotCount = 80;
+inline constexpr int kRewardCycleDays = 7;

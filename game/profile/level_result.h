@@ -50,11 +50,11 @@ public:
     void SetUsedSteelBalls(int count) { usedSteelBalls_ = Low(count); }
     void SetScore(int score) { score_ = score; }
 
-    // Passes the fields, in file order, to a FieldReader or a FieldWriter.
+    // Passes the fields, in file order, to a SaveFile.
     template <typename File>
     void Transfer(File& file) {
-        file(world_, level_, mode_, reason_, percent_, smallKeys_, levelSmallKeys_, hourglasses_, bossHits_,
-             usedBumpers_, usedGrenades_, usedSteelBalls_, score_);
+        file.Fields(world_, level_, mode_, reason_, percent_, smallKeys_, levelSmallKeys_, hourglasses_, bossHits_,
+                    usedBumpers_, usedGrenades_, usedSteelBalls_, score_);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The kinds of daily mission. The numbers are saved in the profile.
 enum class MissionId {
     None = 0,
@@ -59,3 +61,15 @@ inline constexpr int kDailyMissionCount = 3;
 
 inline constexpr MissionId kGoldDiggerMissions[] = {MissionId::GoldDigger10, MissionId::GoldDigger15,
                                                     MissionId::GoldDigger20};
+
+constexpr bool IsMission(MissionId id) { return id > MissionId::None && id < MissionId{kMissionKindCount}; }
+
+// One of the day's missions.
+struct DailyMission {
+    MissionId id = MissionId::None;
+    int count = 0;
+    int extra = 0;  // Which variant of its kind it is.
+    bool finished = false;
+    int reward = 0;             // Coins still to claim.
+    std::array<int, 5> keys{};  // The levels already counted; 0 is a free cell.
+};

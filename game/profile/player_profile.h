@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/bridges/iap_manager.h"
 #include "game/profile/extra_slots.h"
 #include "game/profile/missions.h"
 #include "game/profile/profile_state.h"
@@ -14,6 +15,7 @@
 template <typename T>
 class LinkedList;
 enum class ProfileForm;
+class SaveFile;
 struct Product;
 
 // Everything that is remembered about the player. Few operations save by themselves: whoever changes something that
@@ -21,6 +23,8 @@ struct Product;
 class PlayerProfile {
 public:
     using LevelResult = ::LevelResult;
+
+    static constexpr int kStartSpeedLevel = -5;
 
     // ---- player_profile.cpp: resets, coins, power-ups, statistics, options, flags ----
 
@@ -98,7 +102,7 @@ public:
     void ResetLastRewardedAdDate();
     int DaysSinceInstall() const;
     int DaysSinceLastRewardedAd() const;
-    int InstallVersion() const { return installVersion_; }
+    int InstallVersion() const { return installation_.version; }
 
     // ---- level_catalogue.cpp ----
 
@@ -258,13 +262,15 @@ public:
 
     // ---- mission_draw.cpp ----
 
-    bool CheckForNewDailyMission();  // True when a new day's missions were drawn. Saves.
-    bool DailyMissionPossible(MissionId id, int world) const;
+    bool CheckForNewDailyMission();                            // True when a new day's missions were drawn. Saves.
+    bool DailyMissionPossible(MissionId id, int world) const;  // -1: the highest unlocked world.
     void DailyMissionAddMissionToPossible(LinkedList<MissionId>& pool, MissionId id, int weight) const;
     static void DailyMissionRemoveMissionFromPossible(LinkedList<MissionId>& pool, MissionId id);
 
     // ---- purchase_delivery.cpp ----
 
+    // The content provider for billing; it delivers to gPlayerProfile.
+    static int ProvideContent(const char* productId, IAPManager::PurchaseDetails* details);
     bool HasBoughtSomething() const { return purchases.salePackBought || purchases.coinsBought > 0; }
     bool UseLargeStarterPack() const { return false; }
 
@@ -339,6 +345,40 @@ public:
     char thousandsSeparator = 0;  // 0 for none.
 
 private:
+    bool ReadNewestForm();
+    void TransferFields(SaveFile& file, ProfileForm form);
+    void TransferRecords(SaveFile& file);
+    void RepairLoadedValues();
+    void MarkNewInstall();
+    void SetInstallVersion(int version);
+
+    int ResolveWorld(int world) const { return world < 0 ? world_ : world; }
+    int ResolveLevel(int level) const { return level < 0 ? level_ : level; }
+    bool LevelExists(int world, int level) const { return IsWorld(world) && level >= 0 && level < LevelCount(world); }
+    int RecordCount(int world) const;
+    std::span<const PlayerLevelInfo> Records(int world) const;
+
+    int AchievementProgress(AchievementId id, int value) const;
+    void CompleteAchievement(AchievementId id, bool toCloud);
+    void ClaimOldAchievements();
+    void MergeCloudValue(int index, int value);
+    void GrantAchievementFromCloud(AchievementId id);
+
+    int SlotHolding(MissionId id) const;
+    DailyMission MissionAt(int slot) const;
+    void StoreMission(int slot, const DailyMission& mission);
+    void ReportYesterdaysMissions() const;
+    void ReportNewMissions() const;
+    bool DrawMissions();
+    void EmptyMissionSlots();
+
+    void Deliver(const Product& product);
+    void ReportPurchase(const Product& product) const;
+    int NextOfferTime(int showings) const;
+    void CountDown(ExtraSlot slot);
+    void RestartReviveSale(int playDays);
+    void TransferLogHeader(SaveFile& file);
+    void ReadLogEntries(SaveFile& file);
     void CountInLog(int& counter);
 
     int playerNumber_ = 0;
@@ -357,10 +397,19 @@ private:
     AchievementState achievements_;
     SuperSaleSchedule superSale_;
     PlayLog log_;
-
-    bool hasLoaded_ = false;  // A profile that was never read must not overwrite the player's file.
-    int installVersion_ = 0;
+    Installation installation_;
+    std::array<int, kWorldCount> loadedRecordCounts_{};  // Stand in for the level counts until the catalogue is in.
+    int speedLevel_ = kStartSpeedLevel;
+    float speedFactor_ = 1;
     std::int64_t lastSynchTime_ = 0;
+    std::string bigShotDescription_;
+
+    // What was never read must not overwrite the player's file.
+    bool hasLoaded_ = false;
+    bool logLoaded_ = false;
 };
 
 extern PlayerProfile gPlayerProfile;
+
+// Receives the cloud's copy of the achievement progress.
+void AWS_GotUserData(bool ok, std::string text);

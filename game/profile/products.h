@@ -13,12 +13,6 @@ inline constexpr const char* kProductLargeStarterPack = "starterpacklarge";
 inline constexpr const char* kProductStarterPack = "starterpack";
 inline constexpr const char* kProductGoldStarterPack = "starterpackgold";
 
-// In the order in which billing is asked for them.
-inline constexpr const char* kProductIds[] = {kProductRemoveAds,   kProductCoins25000,     kProductCoins12000,
-                                              kProductCoins5750,   kProductCoins3300,      kProductCoins1000,
-                                              kProductCoins2150,   kProductSalePack,       kProductLargeStarterPack,
-                                              kProductStarterPack, kProductGoldStarterPack};
-
 // Where the player opened the store; it labels the reports of a purchase.
 enum class PurchaseSource {
     LevelStart = 0,

@@ -80,6 +80,17 @@ struct PlayerStatistics {
     int totalPops = 0;
 };
 
+// When and as what the game came to this device. Times are seconds on the global clock.
+struct Installation {
+    static constexpr int kVersionOnFirstRun = 151;
+    static constexpr int kVersionFromPlayLog = 121;  // The play log says "new install", but no version was stored.
+
+    int version = 0;
+    bool markedNew = false;
+    std::int64_t time = 0;
+    std::int64_t lastRewardedAdTime = 0;
+};
+
 // The levels that the game ships.
 struct LevelCatalogue {
     PerLevel<LevelInfo> levels{};
