@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/scene/app_delegate.h"
-#include "framework/scene/game_delegate.h"
+#include "game/zingbolt_game.h"
 
 namespace desktop {
 
@@ -56,8 +56,7 @@ void DesktopApp::RemoveClosedModals() {
 }
 
 std::unique_ptr<DesktopApp> CreateDesktopApp() {
-    // PENDING(GameDelegate): give the application the game's own delegate, whose first screen is LoaderBoard.
-    return std::make_unique<DesktopApp>(std::make_unique<AppDelegate>(std::make_unique<GameDelegate>()));
+    return std::make_unique<DesktopApp>(std::make_unique<AppDelegate>(std::make_unique<ZingboltGame>()));
 }
 
 }  // namespace desktop

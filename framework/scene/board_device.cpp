@@ -6,7 +6,6 @@
 #include "framework/bridges/net/downloads.h"
 #include "framework/files/file.h"
 #include "framework/scene/board.h"
-#include "framework/util/geometry.h"
 #include "framework/util/strings.h"
 
 namespace {
@@ -26,26 +25,23 @@ constexpr Territory kTerritories[] = {
     {"re", "fr"}, {"hm", "au"}, {"io", "gb"}, {"um", "us"},
 };
 
-struct Device {
-    std::string dataFolder;
-    std::string cacheFolder;
-    std::string resourceFolder;
-    std::string deviceId;
-    std::string uniqueId;
-    std::string countryCode;
-    std::string languageCode;
-    int realWidth = 0;
-    int realHeight = 0;
-    int insetTop = 0;
-    int insetBottom = 0;
-    Point resToVirtual{1, 1};
-    float screenAspect = 1;
-};
-
-Device sDevice;
+std::string sDataFolder;
+std::string sCacheFolder;
+std::string sResourceFolder;
+std::string sDeviceID;
+std::string sUniqueID;
+std::string sCountryCode;
+std::string sLanguageCode;
+int sRealWidth = 0;
+int sRealHeight = 0;
+int mInsetTop = 0;
+int mInsetBottom = 0;
+float sResToVirtualX = 1;
+float sResToVirtualY = 1;
+float sScreenAspect = 1;
 
 // A text file, whatever its name says.
-std::string IdFilePath() { return sDevice.dataFolder + "dot.gif"; }
+std::string IdFilePath() { return sDataFolder + "dot.gif"; }
 
 // Empty when the file or the line is missing.
 std::string StoredId(IdLine which) {
@@ -65,69 +61,77 @@ bool ChooseId(std::string& id, IdLine which, std::string_view platformId) {
 }  // namespace
 
 void Board::ResetStatics() {
-    sDevice = {};
-    mWidth = 0;
-    mHeight = 0;
+    for (std::string* text :
+         {&sDataFolder, &sCacheFolder, &sResourceFolder, &sDeviceID, &sUniqueID, &sCountryCode, &sLanguageCode}) {
+        text->clear();
+    }
+    SetSize(0, 0);
+    SetRealSize(0, 0);
+    SetInsets(0, 0);
+    SetResToVirtual(1, 1);
     ResetSound();
 }
 
 void Board::SetSize(int width, int height) {
     mWidth = width;
     mHeight = height;
-    sDevice.screenAspect = static_cast<float>(height) / static_cast<float>(width);
+    sScreenAspect = width > 0 ? static_cast<float>(height) / static_cast<float>(width) : 1;
 }
 
 void Board::SetInsets(int top, int bottom) {
-    sDevice.insetTop = top;
-    sDevice.insetBottom = bottom;
+    mInsetTop = top;
+    mInsetBottom = bottom;
 }
 
 void Board::SetRealSize(int width, int height) {
-    sDevice.realWidth = width;
-    sDevice.realHeight = height;
+    sRealWidth = width;
+    sRealHeight = height;
 }
 
-void Board::SetResToVirtual(float x, float y) { sDevice.resToVirtual = {x, y}; }
+void Board::SetResToVirtual(float x, float y) {
+    sResToVirtualX = x;
+    sResToVirtualY = y;
+}
 
-float Board::GetScreenAspect() { return sDevice.screenAspect; }
-int Board::GetTopInset() { return sDevice.insetTop; }
-int Board::GetBottomInset() { return sDevice.insetBottom; }
-int Board::GetRealWidth() { return sDevice.realWidth; }
-int Board::GetRealHeight() { return sDevice.realHeight; }
-float Board::GetResToVirtualX() { return sDevice.resToVirtual.x; }
-float Board::GetResToVirtualY() { return sDevice.resToVirtual.y; }
+float Board::GetScreenAspect() { return sScreenAspect; }
+int Board::GetTopInset() { return mInsetTop; }
+int Board::GetBottomInset() { return mInsetBottom; }
+int Board::GetRealWidth() { return sRealWidth; }
+int Board::GetRealHeight() { return sRealHeight; }
+float Board::GetResToVirtualX() { return sResToVirtualX; }
+float Board::GetResToVirtualY() { return sResToVirtualY; }
 
-void Board::SetDataFolder(std::string_view path) { sDevice.dataFolder = path; }
-void Board::SetCacheFolder(std::string_view path) { sDevice.cacheFolder = path; }
-void Board::SetResourceFolder(std::string_view path) { sDevice.resourceFolder = path; }
+void Board::SetDataFolder(std::string_view path) { sDataFolder = path; }
+void Board::SetCacheFolder(std::string_view path) { sCacheFolder = path; }
+void Board::SetResourceFolder(std::string_view path) { sResourceFolder = path; }
 
-const std::string& Board::GetDataFolder() { return sDevice.dataFolder; }
-const std::string& Board::GetCacheFolder() { return sDevice.cacheFolder; }
-const std::string& Board::GetResourceFolder() { return sDevice.resourceFolder; }
-const std::string& Board::GetCleanResourceFolder() { return sDevice.resourceFolder; }
+const std::string& Board::GetDataFolder() { return sDataFolder; }
+const std::string& Board::GetCacheFolder() { return sCacheFolder; }
+const std::string& Board::GetResourceFolder() { return sResourceFolder; }
+const std::string& Board::GetCleanResourceFolder() { return sResourceFolder; }
 
-bool Board::SetDeviceID(std::string_view id) { return ChooseId(sDevice.deviceId, IdLine::Device, id); }
-bool Board::SetUniqueID(std::string_view id) { return ChooseId(sDevice.uniqueId, IdLine::Unique, id); }
+bool Board::SetDeviceID(std::string_view id) { return ChooseId(sDeviceID, IdLine::Device, id); }
+bool Board::SetUniqueID(std::string_view id) { return ChooseId(sUniqueID, IdLine::Unique, id); }
 
 void Board::SaveID() {
     if (const FileHandle file = s3eFileOpen(IdFilePath(), "wb")) {
-        file->Write(sDevice.deviceId, '\n', sDevice.uniqueId, '\n');
+        file->Write(sDeviceID, '\n', sUniqueID, '\n');
     }
 }
 
 void Board::SetCountryCode(std::string_view code) {
-    sDevice.countryCode = code.substr(0, 2);
+    sCountryCode = code.substr(0, 2);
     for (const Territory& territory : kTerritories) {
-        if (territory.code == sDevice.countryCode) sDevice.countryCode = territory.country;
+        if (territory.code == sCountryCode) sCountryCode = territory.country;
     }
 }
 
-void Board::SetLanguageCode(std::string_view code) { sDevice.languageCode = code.substr(0, kMaxIdLength); }
+void Board::SetLanguageCode(std::string_view code) { sLanguageCode = code.substr(0, kMaxIdLength); }
 
-const std::string& Board::GetDeviceID() { return sDevice.deviceId; }
-const std::string& Board::GetUniqueID() { return sDevice.uniqueId; }
-const std::string& Board::GetCountryCode() { return sDevice.countryCode; }
-const std::string& Board::GetLanguageCode() { return sDevice.languageCode; }
+const std::string& Board::GetDeviceID() { return sDeviceID; }
+const std::string& Board::GetUniqueID() { return sUniqueID; }
+const std::string& Board::GetCountryCode() { return sCountryCode; }
+const std::string& Board::GetLanguageCode() { return sLanguageCode; }
 
 std::int64_t Board::GetGlobalTimeMS() { return engine::WallClockMs(); }
 

@@ -7,59 +7,63 @@
 
 namespace {
 
-struct SoundState {
-    float soundVolume = 0.8f;
-    float musicVolume = 0.6f;
-    float musicFade = 1;
-    std::string activeMusicFile;  // Empty while no track plays.
-};
+constexpr float kDefaultSoundVolume = 0.8f;
+constexpr float kDefaultMusicVolume = 0.6f;
 
-SoundState sState;
+float sSoundVolume = kDefaultSoundVolume;
+float sMusicVolume = kDefaultMusicVolume;
+float sMusicFade = 1;
+std::string sActiveMusicFile;  // Empty while no track plays.
 
 // A damaged save may hold a volume that is not a number, which counts as silence.
 float ToVolume(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
 
-void ApplyMusicVolume() { SoundManager::SetMusicVolume(sState.musicVolume * sState.musicFade); }
+void ApplyMusicVolume() { SoundManager::SetMusicVolume(sMusicVolume * sMusicFade); }
 
 }  // namespace
 
 void Board::PlaySound(const SoundEffect* effect, float volume) {
-    if (effect) effect->Play(sState.soundVolume * volume);
+    if (effect) effect->Play(sSoundVolume * volume);
 }
 
 void Board::PlaySoundDelayed(const SoundEffect* effect, float delayTicks, float volume) {
-    if (effect) SoundManager::PlaySoundDelayed(*effect, delayTicks, sState.soundVolume * volume);
+    if (effect) SoundManager::PlaySoundDelayed(*effect, delayTicks, sSoundVolume * volume);
 }
 
 int Board::PlayMusic(std::string_view file, float fade, bool loop) {
-    if (file == sState.activeMusicFile) return 0;
+    if (file == sActiveMusicFile) return 0;
     SetMusicFade(fade);
-    sState.activeMusicFile = file;
+    sActiveMusicFile = file;
     return SoundManager::PlayMusic(file, loop);
 }
 
 void Board::StopMusic() {
     SoundManager::StopMusic();
-    sState.activeMusicFile.clear();
+    sActiveMusicFile.clear();
 }
 
 void Board::PauseMusic() { SoundManager::PauseMusic(); }
 void Board::UnpauseMusic() { SoundManager::UnpauseMusic(); }
 
-void Board::SetSoundVolume(float volume) { sState.soundVolume = ToVolume(volume); }
+void Board::SetSoundVolume(float volume) { sSoundVolume = ToVolume(volume); }
 
 void Board::SetMusicVolume(float volume) {
-    sState.musicVolume = ToVolume(volume);
+    sMusicVolume = ToVolume(volume);
     ApplyMusicVolume();
 }
 
 void Board::SetMusicFade(float fade) {
-    sState.musicFade = ToVolume(fade);
+    sMusicFade = ToVolume(fade);
     ApplyMusicVolume();
 }
 
-float Board::GetSoundVolume() { return sState.soundVolume; }
-float Board::GetMusicVolume() { return sState.musicVolume; }
-float Board::GetMusicFade() { return sState.musicFade; }
+float Board::GetSoundVolume() { return sSoundVolume; }
+float Board::GetMusicVolume() { return sMusicVolume; }
+float Board::GetMusicFade() { return sMusicFade; }
 
-void Board::ResetSound() { sState = {}; }
+void Board::ResetSound() {
+    sSoundVolume = kDefaultSoundVolume;
+    sMusicVolume = kDefaultMusicVolume;
+    sMusicFade = 1;
+    sActiveMusicFile.clear();
+}
