@@ -5,7 +5,7 @@
 
 #include "engine/files.h"
 #include "framework/scene/board.h"
-#include "framework/util/numbers.h"
+#include "framework/util/saturating.h"
 
 namespace {
 
@@ -48,14 +48,12 @@ void Save() {
     engine::WriteFile(FilePath(), out.Data());
 }
 
-void Count(int& counter) { counter = SaturatingAdd(counter, 1); }
-
 }  // namespace
 
 void RateManager::Reset() { sCounters.reset(); }
 
 void RateManager::IncPlayCount() {
-    Count(Loaded().plays);
+    Increase(Loaded().plays);
     Save();
 }
 
@@ -68,8 +66,8 @@ void RateManager::OnResume() {
         counters.lastActivationDate = today;
         counters.activationsToday = 0;
     }
-    if (counters.activationsToday < kActivationsCountedPerDay) Count(counters.activations);
-    Count(counters.activationsToday);
+    if (counters.activationsToday < kActivationsCountedPerDay) Increase(counters.activations);
+    Increase(counters.activationsToday);
     Save();
 }
 
@@ -85,7 +83,7 @@ void RateManager::RateLater() {
     Counters& counters = Loaded();
     counters.plays = kPlaysBeforeAsking / 2;
     counters.activations = kActivationsBeforeAsking / 2;
-    Count(counters.laterCount);
+    Increase(counters.laterCount);
     Save();
 }
 

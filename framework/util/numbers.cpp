@@ -1,7 +1,5 @@
 #include "framework/util/numbers.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -27,8 +25,4 @@ int numberFlip(int current, int target) {
         }
     }
     return current < target ? current + step : current - step;
-}
-
-int SaturatingAdd(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX));
 }

@@ -7,6 +7,3 @@ std::string tsPrint(int value, char separator);
 
 // The next value of a counter that rolls towards `target`: fast while far away, by ones at the end.
 int numberFlip(int current, int target);
-
-// Stops at the limits of an int, for counters that come from a file or a server.
-int SaturatingAdd(int a, int b);

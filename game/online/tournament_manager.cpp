@@ -3,11 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/clock.h"
 #include "framework/bridges/analytics.h"
-#include "framework/util/numbers.h"
+#include "framework/util/saturating.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
 
@@ -33,9 +32,7 @@ bool IsContestIndex(int index) { return index >= 0 && index < TournamentManager:
 
 bool SecondsUntil(std::optional<std::int64_t> time, int* seconds) {
     if (!time) return false;
-    using Limits = std::numeric_limits<int>;
-    *seconds =
-        static_cast<int>(std::clamp<std::int64_t>(*time - engine::WallClockSeconds(), Limits::min(), Limits::max()));
+    *seconds = Saturate(*time - engine::WallClockSeconds());
     return true;
 }
 
@@ -60,7 +57,7 @@ void LeaveContest() {
 }
 
 void Grant(const Prize& prize) {
-    sPlayer.tickets = SaturatingAdd(sPlayer.tickets, prize.tickets);
+    Increase(sPlayer.tickets, prize.tickets);
     if (prize.grenades > 0) gPlayerProfile.IncGrenades(prize.grenades);
     if (prize.bumpers > 0) gPlayerProfile.IncBumpers(prize.bumpers);
     if (prize.steelBalls > 0) gPlayerProfile.IncSteelBalls(prize.steelBalls);
@@ -184,13 +181,11 @@ bool TournamentManager::AllContestLevelsCompleted() {
            std::ranges::min(sPlayer.bestStars) > 0;
 }
 
-void TournamentManager::IncShots(int count) { sPlayer.shots = SaturatingAdd(sPlayer.shots, count); }
+void TournamentManager::IncShots(int count) { Increase(sPlayer.shots, count); }
 
-void TournamentManager::IncPops(int count) { sPlayer.pops = SaturatingAdd(sPlayer.pops, count); }
+void TournamentManager::IncPops(int count) { Increase(sPlayer.pops, count); }
 
-void TournamentManager::IncTimePlayed(int seconds) {
-    sPlayer.secondsPlayed = SaturatingAdd(sPlayer.secondsPlayed, seconds);
-}
+void TournamentManager::IncTimePlayed(int seconds) { Increase(sPlayer.secondsPlayed, seconds); }
 
 bool TournamentManager::ShouldShowResults() { return gTournament.resultsDue; }
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -16,7 +15,7 @@
 #include "framework/bridges/version.h"
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
-#include "framework/util/numbers.h"
+#include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
@@ -64,7 +63,7 @@ bool ReadDigits(int* value) {
     for (const char c : field) {
         if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
     }
-    *value = static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
+    *value = Saturate(number);
     return true;
 }
 
@@ -242,7 +241,7 @@ void TournamentManager::RegisterScore() {
     ContestEndpoint& endpoint = gTournament.registrationEndpoint;
     if (endpoint.inFlight || endpoint.url.empty()) return;
     IDFix();
-    const int total = std::accumulate(sPlayer.bestScores.begin(), sPlayer.bestScores.end(), 0, SaturatingAdd);
+    const int total = std::accumulate(sPlayer.bestScores.begin(), sPlayer.bestScores.end(), 0, SaturatingSum);
     Request(endpoint, RegistrationQuery(total), register_score_callback);
 }
 

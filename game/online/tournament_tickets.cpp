@@ -5,8 +5,8 @@
 
 #include "engine/files.h"
 #include "framework/scene/board.h"
-#include "framework/util/numbers.h"
 #include "framework/util/random.h"
+#include "framework/util/saturating.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
 
@@ -149,7 +149,7 @@ bool TournamentManager::ClaimTicket(int world, int level) {
     WorldLevel* slot = FindTicketLevel({world, level});
     if (!slot) return false;
     *slot = {};
-    gTournament.player.tickets = SaturatingAdd(gTournament.player.tickets, 1);
+    Increase(gTournament.player.tickets);
     SavePlayerStats();
     SaveTicketLevels();
     return true;

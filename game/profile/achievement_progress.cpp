@@ -4,8 +4,8 @@
 
 #include "framework/bridges/analytics.h"
 #include "framework/bridges/gc_manager.h"
+#include "framework/util/saturating.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 #include "game/profile/save_file.h"
 
 namespace {

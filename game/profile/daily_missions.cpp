@@ -6,10 +6,10 @@
 #include "framework/bridges/analytics.h"
 #include "framework/files/file.h"
 #include "framework/scene/board.h"
+#include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 #include "game/profile/mission_table.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 
 namespace {
 

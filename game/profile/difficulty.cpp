@@ -4,10 +4,10 @@
 
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
+#include "framework/util/saturating.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/profile_keys.h"
-#include "game/profile/saturating.h"
 
 namespace {
 

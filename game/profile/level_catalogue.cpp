@@ -9,9 +9,9 @@
 #include "engine/log.h"
 #include "framework/files/file.h"
 #include "framework/scene/board.h"
+#include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "framework/scene/board.h"
+#include "framework/util/saturating.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 #include "game/profile/save_file.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
 #include "framework/util/numbers.h"
+#include "framework/util/saturating.h"
 #include "game/profile/profile_keys.h"
-#include "game/profile/saturating.h"
 
 PlayerProfile gPlayerProfile;
 

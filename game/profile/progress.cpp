@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/scene/board.h"
+#include "framework/util/saturating.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "framework/bridges/analytics.h"
+#include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/saturating.h"
 
 // Something that the store can sell again and again.
 struct Product {
