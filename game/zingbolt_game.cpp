@@ -35,7 +35,7 @@ std::unique_ptr<Board> ZingboltGame::CreateFirstBoard() {
     return GameDelegate::CreateFirstBoard();
 }
 
-void ZingboltGame::SecondPlayed() { CountSecondPlayed(); }
+void ZingboltGame::SecondPlayed() { CountSecondPlayed(/*testAchievements=*/Board::GetTopBoard() != nullptr); }
 
 void ZingboltGame::ReturnedToForeground(std::int64_t awayMs) {
     RefreshFromCloud(awayMs);

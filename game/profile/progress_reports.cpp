@@ -43,8 +43,9 @@ bool CountAchievement(AchievementId id, int count) {
     return ReportAchievement(id);
 }
 
-void CountSecondPlayed() {
+void CountSecondPlayed(bool testAchievements) {
     gPlayerProfile.IncCounter(AchievementCounter::SecondsPlayed);
     gPlayerProfile.IncTimePlayed();
+    if (!testAchievements) return;
     for (const AchievementId id : kPlayTimeAchievements) ReportAchievement(id);
 }

@@ -20,4 +20,4 @@ bool ReportAchievement(AchievementId id, int value = 0);
 bool CountAchievement(AchievementId id, int count = 1);
 
 // For every second that the game runs.
-void CountSecondPlayed();
+void CountSecondPlayed(bool testAchievements = true);
