@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // `value` in decimal, its digits grouped in threes by `separator` unless that is 0: "1,234,567".

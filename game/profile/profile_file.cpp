@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"

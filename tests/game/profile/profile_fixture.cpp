@@ -1,0 +1,79 @@
+#include "tests/game/profile/profile_fixture.h"
+
+#include "framework/scene/board.h"
+#include "game/online/tournament_manager.h"
+
+namespace {
+
+void AppendLittleEndian(std::string& bytes, std::int64_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+}  // namespace
+
+FileBytes& FileBytes::Byte(std::initializer_list<int> values) {
+    for (const int value : values) AppendLittleEndian(bytes, value, 1);
+    return *this;
+}
+
+FileBytes& FileBytes::Int(std::initializer_list<int> values) {
+    for (const int value : values) AppendLittleEndian(bytes, value, 4);
+    return *this;
+}
+
+FileBytes& FileBytes::Long(std::int64_t value) {
+    AppendLittleEndian(bytes, value, 8);
+    return *this;
+}
+
+FileBytes& FileBytes::Zeros(std::size_t count) {
+    bytes.append(count, '\0');
+    return *this;
+}
+
+ProfileTest::ProfileTest() {
+    Board::SetDataFolder(engine::WritableFolder());
+    Board::SetSize(640, 960);
+    for (int world = 0; world < kWorldCount; ++world) {
+        AddFile(fmt::format("levels/levels{}.txt", world), fmt::format("LEVEL {}\n", kLevelCounts[world]));
+    }
+    profile = PlayerProfile();
+}
+
+ProfileTest::~ProfileTest() {
+    profile = PlayerProfile();
+    TournamentManager::Reset();
+    Board::ResetStatics();
+}
+
+void ProfileTest::Restart() {
+    gPlayerProfile = PlayerProfile();
+    gPlayerProfile.LoadAchievements();
+    gPlayerProfile.Load();
+    gPlayerProfile.LoadLevels();
+}
+
+void ProfileTest::WriteData(std::string_view name, std::string_view bytes) {
+    ASSERT_TRUE(engine::WriteFile(engine::WritableFolder() + std::string(name), engine::AsBytes(bytes)));
+}
+
+std::string ProfileTest::ReadData(std::string_view name) {
+    const auto bytes = engine::ReadFile(engine::WritableFolder() + std::string(name));
+    return bytes ? std::string(engine::AsText(*bytes)) : "";
+}
+
+void ProfileTest::WinUpTo(LevelNumber last, int stars) {
+    for (int world = kFirstWorld; world <= last.world; ++world) {
+        if (world > kFirstWorld) profile.CompleteTutorial(WorldUnlockedFlag(world));
+        profile.SetLevelPack(world);
+        const int levels = world == last.world ? last.number : kLevelCounts[world];
+        for (int level = 0; level < levels; ++level) profile.SetStars(stars, level);
+    }
+}
+
+void ProfileTest::SetMission(int slot, MissionId id, int extra, int reward) {
+    int cell = 20 + 10 * slot;
+    for (const int value : {static_cast<int>(id), 0, extra, 0, reward}) profile.SetExtraData(ExtraSlot{cell++}, value);
+}
+
+void ProfileTest::NextDay() { driver.AdvanceClock(std::chrono::hours(24)); }
