@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // `value` in decimal, its digits grouped in threes by `separator` unless that is 0: "1,234,567".
