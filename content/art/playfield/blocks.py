@@ -38,7 +38,7 @@ def brick_block():
     rng = random.Random(4)
     bricks = "".join(
         solid(box(23, 12.5, 2.5, x + row % 2 * 13, 15.5 * row), mix("#e2673f", "#a83a2c", rng.random()), line=0, bevel=1.8, drop=0)
-        for row in range(-2, 3) for x in (-39, -13, 13) + (39,))
+        for row in range(-2, 3) for x in (-39, -13, 13, 39))
     shade = fill(hexagon(33), linear((0, WHITE, .2), (.45, WHITE, 0), (.55, INK, 0), (1, INK, .35), end=(.5, 1)))
     chips = stroke("M-16 -3l4 3l-2 3M8 13l4 3h4M12 -19l-3 4", shades("brick").dark, 1.1, .8)
     return solid(hexagon(32.5), "brick", bricks, chips, shade, line=2, bevel=0, drop=0, paint="#e6c9a8")
@@ -83,10 +83,12 @@ def ice_block(corners=_SINGLE, cracks=0):
         facets += fill(facet, mix("#3f95dd", WHITE, (lit + 1) / 2), .85) + stroke(facet, WHITE, 1, .6)
     rng = random.Random(2)
     frost = "".join(disc(rng.uniform(.8, 2.4), *polar(rng.uniform(0, reach * .6), rng.uniform(0, 360))) for _ in range(int(reach / 5)))
-    face = clip(polygon(table), fill(polygon(table), linear("#e6fbff", "#9fe0fb", "#7cc6f2", end=(.6, 1)), .9),
+    # A single block is also the shell of a frozen marble, whose colour must show through.
+    density = .22 if reach < 40 else .85
+    face = clip(polygon(table), fill(polygon(table), linear("#e6fbff", "#9fe0fb", "#7cc6f2", end=(.6, 1)), density),
                 streaks(reach * 1.3, .55), fill(frost, WHITE, .7))
     outline = polygon(corners, 5)
-    return at(x, y, fill(outline, "ice", .75), clip(outline, facets, face, _cracks(reach, cracks)), stroke(outline, "#23407f", 2.4),
+    return at(x, y, fill(outline, "ice", density), clip(outline, facets, face, _cracks(reach, cracks)), stroke(outline, "#23407f", 2.4),
               at(*table[0], sparkle(4 + reach * .07, WHITE)))
 
 

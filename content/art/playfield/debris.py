@@ -52,6 +52,12 @@ def _dust(tone):
 
 
 def _blast(tone, seed):
+    """Billows within billows, hottest in the middle."""
     rng = random.Random(seed)
-    billows = "".join(fill(disc(rng.uniform(22, 31), x, y), domed(tone)) for x, y, _ in around(8, 39, seed * 25))
-    return glow(79, tone[1], .8) + blur(1.2, billows, fill(disc(38), domed(tone))) + glow(48, tone[0], .9)
+
+    def cloud(r):
+        return disc(r * .7) + "".join(disc(r * rng.uniform(.24, .4), x, y) for x, y, _ in around(10, r * .62, rng.uniform(0, 36)))
+
+    light, base, dark = tone
+    layers = (fill(cloud(r), radial((.5, inner), (1, outer))) for r, inner, outer in ((68, base, dark), (52, light, base), (32, light, light)))
+    return glow(79, base, .8) + blur(1.6, *layers)

@@ -43,7 +43,7 @@ def bonfire(phase=0):
 
 def fire_hoop(phase=0):
     return (fill(disc(18), radial((0, "#3a0a1c", .55), (1, "#d6201f", .85)))
-            + _tongues(_corona(11, 17, 4, 10, phase, lean=38), edge=1) + stroke(disc(15), "#ffd22e", 3.6) + stroke(disc(14.4), WHITE, 1.3))
+            + _tongues(_corona(13, 16.5, 4, 10.5, phase, lean=38), edge=1) + stroke(disc(15), "#ffd22e", 3.6) + stroke(disc(14.4), WHITE, 1.3))
 
 
 def fire_imp(phase=0):
@@ -56,19 +56,20 @@ def fire_imp(phase=0):
 def fire_ball(phase=0):
     blotches = "".join(at(*polar(r, 360 * phase * way + start), glow(11, "#fffdf2", .8))
                        for r, way, start in ((12, 1, 0), (15, -1, 120), (9, 1, 220)))
-    return (glow(45, "#ff7a1a", .9) + _tongues(_corona(12, 22, 8.5, 21, 2 * phase, lean=32), edge=1.2)
-            + fill(disc(24), radial("#fffdf2", (.45, "#ffe24a"), (.85, "#ffa51f"), "#ff7d14")) + blotches + shine(23))
+    return (glow(45, "#ff7a1a", .9) + _tongues(_corona(14, 21, 8.5, 22, 2 * phase, lean=32), edge=1.2)
+            + fill(disc(24), radial("#fffdf2", (.3, "#ffe24a"), (.7, "#ff8a14"), "#e8341c")) + blotches + shine(23))
 
 
 def fire_circle():
     return (fill(disc(148), radial((.45, "#ff5a14", 0), (.68, "#ff7a1a", .8), (1, "#ff3a14", 0)))
-            + blur(1.5, _tongues(_corona(22, 96, 15, 52, 0, lean=42)), stroke(disc(90), "#fff07a", 9)))
+            + blur(1.5, _tongues(_corona(28, 94, 14, 52, 0, lean=42)), stroke(disc(90), "#fff07a", 9)))
 
 
 def fire_wall(roots, phase):
     """A row of flames from (x, y, height)."""
     rng = random.Random(3)
-    return _tongues([(x, y, (320 - x) / 30, height * .24, height * rng.uniform(.75, 1.1), phase + rng.random()) for x, y, height in roots])
+    return _tongues([(x, y, (320 - x) / 30, height * rng.uniform(.2, .3), height * rng.uniform(.55, 1.25), phase + rng.random())
+                     for x, y, height in roots])
 
 
 def lava_rock(r):
@@ -97,7 +98,10 @@ def _wave(phase):
 
 
 def _corona(count, radius, width, height, phase, lean):
-    return [(x, y, angle + lean, width, height, phase + i * 4 / count) for i, (x, y, angle) in enumerate(around(count, radius))]
+    """Uneven, or it would look like a saw."""
+    rng = random.Random(count)
+    return [(x, y, angle + lean * rng.uniform(.4, 1.2), width * rng.uniform(.85, 1.15), height * rng.uniform(.7, 1.05), phase + rng.random())
+            for x, y, angle in around(count, radius)]
 
 
 def _tongue(r, height, phase):

@@ -142,7 +142,9 @@ def _danger_line(colour):
 
 def _burning_rim(phase):
     """Flames along the bowl and up the rails, clear of the launcher."""
-    along = [(x, -112 - 134 * ((280 - x) / 248) ** 1.75, 44 + (280 - x) * .16) for x in range(32, 270, 17)]
-    up = [(6, y, 92 + (y + 250) * .2) for y in range(-490, -240, 30)]
+    along = [(x, -126 - 128 * ((280 - x) / 248) ** 1.75, 36 + (280 - x) * .17) for x in range(32, 270, 13)]
+    up = [(6, y, 92 + (y + 250) * .2) for y in range(-490, -240, 22)]
     left = up + along
-    return blur(2, fire_wall(left + [(WIDTH - x, y, height) for x, y, height in left], phase))
+    roots = left + [(WIDTH - x, y, height) for x, y, height in left]
+    heat = "".join(at(x, y - height / 4, glow(height, "#ff5a14", .22)) for x, y, height in roots)
+    return heat + blur(2.5, fire_wall(roots, phase))

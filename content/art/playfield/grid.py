@@ -1,7 +1,6 @@
 """Where a drawing sits on the grid. The drawings of cells are centred on the cell and about 60 across."""
 from art.kit import *
 
-COLUMN_PITCH, ROW_PITCH = 61, 53
 # From a cell's top left corner to the middle of its marble, both ways.
 CELL_MIDDLE = 31
 

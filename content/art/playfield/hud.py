@@ -3,11 +3,11 @@ from art.kit import *
 from art.playfield.frame import LAUNCHER, LEVEL_RING, METER_WINDOWS, NEXT_MARBLE, capsule, placed
 from art.playfield.grid import spun
 
-# Power-up: (name in its pieces, top left of its background, top left of its fill when full, (x, y, size) of its icon).
+# Power-up: (name in its pieces, top left of its background, of its fill when full and of its overlay, (x, y, size) of its icon).
 _METERS = {
-    "bumper": ("bumper", (13, -156), (9, -163), (72, -100, 68)),
-    "flying_bomb": ("grenade", (380, -91), (352, -102), (420, -44, 74)),
-    "steel_ball": ("steelball", (511, -156), (484, -156), (549, -85, 54)),
+    "bumper": ("bumper", (13, -156), (9, -163), (6, -164), (70, -101, 70)),
+    "flying_bomb": ("grenade", (380, -91), (352, -102), (372, -99), (418, -46, 68)),
+    "steel_ball": ("steelball", (511, -156), (484, -156), (503, -164), (549, -85, 54)),
 }
 # The star bar sags as the game's stars do.
 _STAR_BAR = "M192 81Q312 101 448 80"
@@ -27,7 +27,7 @@ def ring_fill(tone):
 
 
 def _meter_pieces(power_up):
-    name, (left, top), full, (x, y, size) = _METERS[power_up]
+    name, (left, top), full, overlay, (x, y, size) = _METERS[power_up]
     start, end, r = METER_WINDOWS[power_up]
     light, base, dark = shades(POWER_UP_TONES[power_up])
     window, wide = capsule(start, end, r), capsule(start, end, r + 2)
@@ -41,16 +41,16 @@ def _meter_pieces(power_up):
     return {
         f"gi_{name}button_background": placed(left, top, width, height, hollow),
         f"gi_{name}button_fill": placed(*full, width + 32, height + 12, liquid),
-        f"gi_{name}button_overlay": placed(left - 8 + (power_up == "bumper"), top - 8, width + 16, height + 18, pane,
+        f"gi_{name}button_overlay": placed(*overlay, width + 16, height + 18, pane,
                                            tube(capsule(start, end, r + 1), "gold", 5.5, 1.7), at(x, y, POWER_UPS[power_up](size))),
     }
 
 
 def _launcher_pieces():
     x, y = LAUNCHER
-    coil = "".join(stroke(f"M{x + 10} {top + 4}L{x - 10} {top + 9}", "#46506a", 4) for top in range(-62, 36, 9))
+    coil = "".join(stroke(f"M{x + 10} {top + 4}L{x - 10} {top + 9}", "#7c89a6", 4) for top in range(-59, 36, 9))
     coil += "".join(tube(f"M{x - 10} {top}L{x + 10} {top + 4}", "silver", 4.4, 1.2, 0) for top in range(-59, 36, 9))
-    cup = metal("M292 -83Q320 -54 348 -83Q350 -64 332 -59H308Q290 -64 292 -83Z", line=2, bevel=2, drop=0)
+    cup = metal("M293 -82Q320 -55 347 -82Q349 -64 332 -59H308Q291 -64 293 -82Z", line=2, bevel=2, drop=0)
     shaft = fill(box(84, 104, 0, x, -52), linear("#120a2e", "#3d2580", "#120a2e", end=(1, 0)))
     dial = at(x, y + 12, metal(disc(50), line=2, bevel=2, drop=0), fill(disc(45), radial("#6247ad", "#1c0f42")),
               spun(24, stroke("M0 -42V-37", "#c9adff", 1.6, .8)))
@@ -101,8 +101,8 @@ def _button_pieces():
     return {
         "gi_pausebutton": picture(88, 90, at(0, -1, round_button(39, "orange", pause_icon(36)))),
         "gi_fastforwardbutton": picture(80, 80, at(-2, 0, round_button(33, "sky", chevrons))),
-        "gi_swap_button": picture(68, 68, spun(2, solid(turn, "foam", line=2.4, bevel=2, drop=0))),
-        "gi_swap_button_glow_below": picture(88, 88, glow(44, "cyan"), fill(disc(29), domed("teal"), .9)),
+        "gi_swap_button": picture(72, 72, round_button(29, "teal"), at(0, -1, spun(2, solid(turn, "foam", line=2.4, bevel=0, drop=0)), scale=.72)),
+        "gi_swap_button_glow_below": picture(88, 88, glow(44, "cyan"), fill(disc(28), "teal")),
     }
 
 
