@@ -26,13 +26,13 @@
 #include "game/playfield/model/shot.h"
 #include "game/playfield/model/tutorial_state.h"
 
-class FlyingTexts;
 class IntroDialog;
 class PCImage;
 class SoundEffect;
 enum class RewardType;
 enum class Shape;
 struct FlyingImage;
+struct FlyingTexts;
 struct LevelFile;
 
 // The play-field screen. It conducts the parts below, and lives for one visit from the map: a replay loads the
@@ -112,6 +112,7 @@ public:
     Point drawOffset(GridPos pos) const;
     Point CellCenter(GridPos pos) const { return descent.ToScreen(pos.Center()); }
     Point toScreen(GridPos pos) const;  // The centre, in whole pixels.
+    Point LoadedBallCenter() const { return {static_cast<float>(layout.launcherX), launcher.ballY}; }
     int toScreenX(GridPos pos) const { return pos.CenterX(); }
     float toScreenY(int row) const { return worldToScreenY(toWorldY(row)); }
     float toWorldY(int row) const { return static_cast<float>(RowCenterY(row)); }
@@ -280,6 +281,8 @@ public:
     int BigObstaclesHit(GridPos landed);
     bool HitBigObstacle(GridPos pos, HitType hit, GridPos from);
     void ResetBigObstaclesHitTests();
+    // A big marble scores once, for itself; its cells only make way.
+    void PopBigMarble(BigObstacle& marble, float delay, float bounce, bool melt);
     void RemoveBigObstacleWithAchievementCheck(BigObstacle* obstacle);  // Counts it, then retires it.
     void RetireBigObstacle(BigObstacle* obstacle);                      // Takes it off the list without counting.
     void DestroyBigObstacle(BigObstacle* obstacle);                     // Pops its cells, counts it and retires it.
@@ -297,6 +300,7 @@ public:
     void SetBallInfoLightningFlag(int id, bool flag);
     void SetBallInfoColorMineFlag(int id, bool flag);
     void SetBallInfoFireInTheHoleFlag(int id, bool flag);
+    void CountPops(int pops);
     void StampPops(int pops);
     void CheckStamps();
     void addFlyingScore(int tens, Point point, int size, int pause);

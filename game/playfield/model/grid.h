@@ -74,6 +74,17 @@ struct GridPiece {
         popTimer = -1;
     }
 
+    void Vacate() {
+        Settle(CellType::Empty);
+        chain = kNoChain;
+        melts = false;
+    }
+
+    void StartPop(float delay, int scoreChain) {
+        popTimer = delay;
+        chain = scoreChain;
+    }
+
     // The old look fades into the new one, once the fade has climbed from `start` to 0.
     void Recolor(CellType newType, float start = 0) {
         savedType = type;

@@ -41,6 +41,7 @@ struct Aim {
 struct AimPath {
     std::array<Point, 63> points{};
     int count = 0;
+    int marchFrame = 0;
     float glow = 0;  // -0.2 to 1; the dots show above 0.
     float wobblePhase = 0;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <deque>
 
+#include "framework/util/geometry.h"
+
 // A run of marbles in which each is worth more than the last. Values are in tens of points.
 struct ScoreChain {
     int value = 0;
@@ -39,12 +41,19 @@ struct Combo {
     int streak = 0;      // A miss ends it.
     bool broken = true;  // It has been down to 0, so reaching the top counts again.
     float clock = 0;     // Ticks since the last shot.
+
+    void Lower() {
+        if (level > 0) --level;
+        broken |= level == 0;
+    }
 };
 
 // A sum of cell centres, or their mean.
 struct Centroid {
     int x = 0;
     int y = 0;
+
+    Point ToPoint() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
     void Add(int centerX, int centerY) {
         x += centerX;
@@ -84,6 +93,14 @@ struct Scoring {
 
     void NextChain() {
         chainIndex = (chainIndex + 1) % kChains;
-        CurrentChain().total = 0;
+        CurrentChain() = {};
+    }
+
+    // Sets the current chain aside for a ball that pops cells over many frames, and answers it.
+    int ReserveChain() {
+        const int reserved = chainIndex;
+        CurrentChain().value = kPopChainStart;
+        NextChain();
+        return reserved;
     }
 };

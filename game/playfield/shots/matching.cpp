@@ -57,21 +57,9 @@ float RippleDelay(GridPos landed, GridPos pos) {
            kTicksPerPixel;
 }
 
-void StartPop(GridPiece& piece, float delay, int chain) {
-    piece.popTimer = delay;
-    piece.chain = chain;
+void PopWithBounce(GridPiece& piece, float delay, int chain) {
+    piece.StartPop(delay, chain);
     piece.pendingBounce = 1;
-}
-
-// A big marble scores once, for itself; its cells only make way.
-void PopBigMarble(GameBoard& board, BigObstacle& marble, float delay) {
-    for (GridPos pos : marble.GetGridTraverser()) {
-        GridPiece& piece = board.cells[pos];
-        piece.owner = nullptr;
-        piece.marked = false;
-        StartPop(piece, delay, kNoChain);
-    }
-    marble.PopLater(delay, board.scoring.chainIndex, false);
 }
 
 void PopMarkedGroup(GameBoard& board, GridPos landed, float delay) {
@@ -82,9 +70,9 @@ void PopMarkedGroup(GameBoard& board, GridPos landed, float delay) {
         board.scoring.popSum.Add(center.CenterX(), pos.CenterY());
         const float ticks = RippleDelay(landed, center) + delay;
         if (piece.owner) {
-            PopBigMarble(board, *piece.owner, ticks);
+            board.PopBigMarble(*piece.owner, ticks, /*bounce=*/1, /*melt=*/false);
         } else {
-            StartPop(piece, ticks, board.scoring.chainIndex);
+            PopWithBounce(piece, ticks, board.scoring.chainIndex);
         }
     }
 }
@@ -106,7 +94,7 @@ int PopRainbowGroups(GameBoard& board, GridPos landed, float delay) {
         total += count;
         groups += count > 0;
     }
-    if (groups > 0) StartPop(board.cells[landed], delay, board.scoring.chainIndex);
+    if (groups > 0) PopWithBounce(board.cells[landed], delay, board.scoring.chainIndex);
     if (groups > 1) {
         CountMission(MissionId::Chameleon);
         CountAchievement(AchievementId::RainbowMaster);
