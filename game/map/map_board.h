@@ -5,7 +5,7 @@
 class PCImage;
 
 // What the bonus map draws the player's eye to when it opens.
-enum class MapFocus { None, SilverTicket, ContestArea };
+enum class FocusMode { None, SilverTicket, ContestArea };
 
 // The screen of one world's map: the player scrolls it and taps a dot to start a level.
 class MapBoard : public Board {
@@ -15,7 +15,7 @@ public:
     // Contest level n travels in messages as this + n.
     static constexpr int kContestLevelBase = 100;
 
-    MapBoard(int map, bool centreOnNextLevel, bool centreOnTicketLevel = false, MapFocus focusMode = MapFocus::None);
+    MapBoard(int map, bool centreOnNextLevel, bool centreOnTicketLevel = false, FocusMode focusMode = FocusMode::None);
     ~MapBoard() override;
 
     // Makes the next map drop the stars onto the dot of the level just won.
