@@ -3,6 +3,7 @@
 #include "framework/scene/board.h"
 #include "game/assets/catalogue.h"
 #include "game/online/tournament_manager.h"
+#include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
 
@@ -26,6 +27,8 @@ void RefreshFromCloud(std::int64_t awayMs) {
 
 ZingboltGame::~ZingboltGame() {
     TournamentManager::Reset();
+    GameBoard::ClearTopScores();
+    GameBoard::ResetLastPlayedLevel();
     DeleteAllResources();
     gPlayerProfile = PlayerProfile();
 }

@@ -64,8 +64,8 @@ struct Attempt {
 
     float teleporterCountdown = 0;
     float tournamentClock = 0;  // Toward the next whole second of tournament play.
-    float endClock = 0;
     float endFade = 1;
 
     bool IsPlaying() const { return state == GameState::Playing; }
+    int ProgressPercent() const { return static_cast<int>(progress * 100); }
 };

@@ -25,6 +25,8 @@ struct Descent {
     // Lookups of a point use whole pixels.
     int WholeScroll() const { return static_cast<int>(scroll); }
     bool IsBumping() const { return bumpTimer >= 0; }
+    // Cells move and pop from a little above the view. It may be negative.
+    int FirstLiveRow() const { return firstVisibleRow - 5; }
 
     Point ToScreen(Point field) const { return {field.x, field.y - scroll}; }
     Point ToField(Point screen) const { return {screen.x, screen.y + scroll}; }

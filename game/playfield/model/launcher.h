@@ -70,4 +70,5 @@ struct Launcher {
 
     bool IsLoaded() const { return loadProgress < 0; }
     bool IsSwapping() const { return swapProgress >= 0; }
+    bool HasPowerUp() const { return flyingBomb.IsArmed() || steelBall.IsArmed(); }
 };

@@ -1,0 +1,126 @@
+// The screens that open over the play field, and what their answers do.
+
+#include <utility>
+
+#include "framework/bridges/ad_manager.h"
+#include "framework/bridges/analytics.h"
+#include "framework/scene/transition.h"
+#include "game/assets/catalogue.h"
+#include "game/online/tournament_manager.h"
+#include "game/playfield/flow/ramps.h"
+#include "game/playfield/flow/steps.h"
+#include "game/playfield/flow/top_scores.h"
+#include "game/playfield/game_board.h"
+#include "game/profile/player_profile.h"
+
+namespace {
+
+constexpr int kLevelsWithoutAds = 7;
+
+bool EndsAttempt(PlayFieldMessage message) { return message >= MSG_NEXT_LEVEL && message <= MSG_TO_WORLD_SELECTION; }
+
+// The ad screen answers with the same message, and by then no ad is loaded.
+bool ShowInterstitialBefore(PlayFieldMessage /*message*/) {
+    if (!gPlayerProfile.purchases.adsEnabled || AdManager::InterstitialStatus() != AD_LOADED) return false;
+    if (!gPlayerProfile.LevelReached(kFirstWorld, kLevelsWithoutAds)) return false;
+    // PENDING(FullscreenAdBoard): Board::Push<FullscreenAdBoard>(message), and answer true
+    return false;
+}
+
+void Restart(GameBoard& board) {
+    if (!GameBoardResources()) LoadGameBoardResources();
+    board.LoadLevel();
+    Board::GetTransition()->FadeIn(&board, 0);
+}
+
+void ReplayAfterWin(GameBoard& board) {
+    board.SaveCollectedOrbs();
+    PCImage* portrait = nullptr;  // PENDING(MapBoard): MapBoard::GetPlayerImage()
+    PlacePlayerInTopScores(gPlayerProfile.LevelScore(kCurrentLevel), TournamentManager::GetTheDamnedNameToUse(),
+                           portrait);
+    Restart(board);
+}
+
+void Replay(GameBoard& board) {
+    board.SaveCollectedOrbs();
+    ReportCollectedCoins(board);
+    board.fieldLayer.clear();
+    board.hudLayer.clear();
+    board.rewardLayer.clear();
+    Restart(board);
+}
+
+void LeaveAttempt(GameBoard& board, PlayFieldMessage message) {
+    if (message != MSG_NEXT_LEVEL) Board::StopMusic();
+    if (message == MSG_TO_MAP) ReportCollectedCoins(board);
+    if (ShowInterstitialBefore(message)) return;
+
+    switch (message) {
+        case MSG_NEXT_LEVEL:
+            if (!board.tournament) gPlayerProfile.IncLevel();
+            LeaveForMap(board, /*centerOnNextLevel=*/!board.setup.replay);
+            break;
+        case MSG_REPLAY_AFTER_WIN: ReplayAfterWin(board); break;
+        case MSG_REPLAY: Replay(board); break;
+        case MSG_TO_MAP:
+            board.SaveCollectedOrbs();
+            LeaveForMap(board, /*centerOnNextLevel=*/false);
+            break;
+        default:
+            // PENDING(SelectWorldBoard): Board::SetBoard<SelectWorldBoard>(true, gPlayerProfile.LevelPack() + 1, false,
+            // 0)
+            break;
+    }
+}
+
+void Continue(GameBoard& board, bool paid) {
+    board.attempt.continueCountdown = kIdle;
+    ResumeDescent(board);
+    board.ReviveBump(paid);
+    board.BGAdditiveFlash(0.75f, 0.0075f);
+}
+
+}  // namespace
+
+void OpenContinueOffer(GameBoard& board) {
+    board.launcher.aim.Cancel();
+    // PENDING(ReviveDialog): push a ReviveDialog with OK message MSG_CONTINUE, cancel message MSG_DECLINE_CONTINUE and
+    // SetRewardedAdMessage(MSG_CONTINUE_AFTER_VIDEO)
+}
+
+void LeaveForMap(const GameBoard& /*board*/, bool /*centerOnNextLevel*/) {
+    // PENDING(MapBoard): Board::SetBoard<MapBoard>(board.tournament ? 1 : gPlayerProfile.LevelPack() + 1,
+    // centerOnNextLevel, false, 0)
+}
+
+void GameBoard::Popped(IntCode message) {
+    const auto answer = message.as<PlayFieldMessage>();
+    if (std::exchange(sMusicPaused, false) && answer == MSG_RESUME) UnpauseMusic();
+
+    if (EndsAttempt(answer)) {
+        LeaveAttempt(*this, answer);
+    } else if (answer == MSG_DECLINE_CONTINUE) {
+        GameOver(0, /*continueOffer=*/false, /*keepMotion=*/true);
+    } else {
+        if (IsOneOf(answer, MSG_CONTINUE, MSG_CONTINUE_AFTER_VIDEO)) Continue(*this, /*paid=*/answer == MSG_CONTINUE);
+        FirebaseHelper::SetScreenName("game");
+    }
+}
+
+void GameBoard::Pause(bool pauseMusic) {
+    if (pauseMusic) {
+        PauseMusic();
+        sMusicPaused = true;
+    }
+    launcher.aim.Cancel();
+    // PENDING(PauseBoard): Push<PauseBoard>()
+}
+
+void GameBoard::BackButtonPressed() { Pause(/*pauseMusic=*/false); }
+
+void GameBoard::MenuButtonPressed() { Pause(/*pauseMusic=*/false); }
+
+void GameBoard::FadeInCompleted(IntCode /*message*/) {
+    gPlayerProfile.IncPlayCount();
+    gPlayerProfile.LogLevelStart();
+}
