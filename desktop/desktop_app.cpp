@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desktop/stand_ins/stand_ins.h"
 #include "framework/scene/app_delegate.h"
 #include "game/zingbolt_game.h"
 
@@ -13,7 +14,10 @@ DesktopApp::~DesktopApp() = default;
 
 void DesktopApp::ShowModal(std::unique_ptr<Modal> modal) { modals_.push_back(std::move(modal)); }
 
-bool DesktopApp::OnLaunch() { return game_->OnLaunch(); }
+bool DesktopApp::OnLaunch() {
+    standIns_ = std::make_unique<StandIns>(*this);
+    return game_->OnLaunch();
+}
 
 void DesktopApp::OnEnterBackground() { game_->OnEnterBackground(); }
 
@@ -55,8 +59,10 @@ void DesktopApp::RemoveClosedModals() {
     }
 }
 
-std::unique_ptr<DesktopApp> CreateDesktopApp() {
-    return std::make_unique<DesktopApp>(std::make_unique<AppDelegate>(std::make_unique<ZingboltGame>()));
+std::unique_ptr<DesktopApp> CreateDesktopApp() { return CreateDesktopAppFor(std::make_unique<ZingboltGame>()); }
+
+std::unique_ptr<DesktopApp> CreateDesktopAppFor(std::unique_ptr<GameDelegate> game) {
+    return std::make_unique<DesktopApp>(std::make_unique<AppDelegate>(std::move(game)));
 }
 
 }  // namespace desktop

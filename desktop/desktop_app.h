@@ -5,7 +5,11 @@
 
 #include "engine/application.h"
 
+class GameDelegate;
+
 namespace desktop {
+
+class StandIns;
 
 // Something that a phone's system would show over the game: a text prompt, a message, a video. It gets frames, touches,
 // keys and text as an application does, and none of the lifecycle calls.
@@ -30,6 +34,7 @@ public:
     // Modals are shown one at a time, in the order given.
     void ShowModal(std::unique_ptr<Modal> modal);
     bool HasModal() const { return !modals_.empty(); }
+    const Modal* ShownModal() const { return HasModal() ? modals_.front().get() : nullptr; }
 
     bool OnLaunch() override;
     void OnEnterBackground() override;
@@ -44,6 +49,7 @@ private:
     engine::Application& Frontmost();
     void RemoveClosedModals();
 
+    std::unique_ptr<StandIns> standIns_;  // Screens call them to the last, so they outlive the game.
     std::unique_ptr<engine::Application> game_;
     std::deque<std::unique_ptr<Modal>> modals_;
     engine::Application* touched_ = nullptr;  // A touch stays with whoever saw it begin.
@@ -51,5 +57,7 @@ private:
 
 // The whole game as the desktop runs it.
 std::unique_ptr<DesktopApp> CreateDesktopApp();
+// The same around another game, such as a single screen under test.
+std::unique_ptr<DesktopApp> CreateDesktopAppFor(std::unique_ptr<GameDelegate> game);
 
 }  // namespace desktop

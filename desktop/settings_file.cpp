@@ -12,16 +12,21 @@
 namespace desktop {
 namespace {
 
+using engine::AdMode;
 using engine::Settings;
+using engine::StoreMode;
 
 struct Field {
     std::string_view key;
-    std::variant<std::string Settings::*, int Settings::*, bool Settings::*> member;
+    std::variant<std::string Settings::*, int Settings::*, bool Settings::*, StoreMode Settings::*, AdMode Settings::*>
+        member;
 };
 
 constexpr Field kFields[] = {
     {"windowTitle", &Settings::windowTitle},
     {"tablet", &Settings::tablet},
+    {"store", &Settings::store},
+    {"ads", &Settings::ads},
     {"scoreServerHost", &Settings::scoreServerHost},
     {"caFile", &Settings::caFile},
     {"scoreSecret", &Settings::scoreSecret},
@@ -61,6 +66,19 @@ bool Assign(const cJSON& item, bool& value) {
     value = cJSON_IsTrue(&item);
     return true;
 }
+
+// `names` are in the order of the enumerators.
+template <typename Enum>
+bool AssignChoice(const cJSON& item, Enum& value, std::initializer_list<std::string_view> names) {
+    if (!cJSON_IsString(&item)) return false;
+    const auto name = std::ranges::find(names, std::string_view(item.valuestring));
+    if (name == names.end()) return false;
+    value = static_cast<Enum>(name - names.begin());
+    return true;
+}
+
+bool Assign(const cJSON& item, StoreMode& value) { return AssignChoice(item, value, {"sandbox", "none"}); }
+bool Assign(const cJSON& item, AdMode& value) { return AssignChoice(item, value, {"rewarded", "all", "none"}); }
 
 }  // namespace
 

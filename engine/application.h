@@ -16,8 +16,8 @@ struct Touch {
     Point position;  // Window pixels from the bottom left.
 };
 
-// On a keyboard, Escape is Back and F1 is Menu.
-enum class Key { Back = 6, Backspace = 7, Enter = 10, Menu = 18 };
+// On a keyboard, Escape is Back and F1 is Menu; Tab and the arrows are Previous and Next.
+enum class Key { Back = 6, Backspace = 7, Enter = 10, Menu = 18, Previous, Next };
 
 // What the engine runs. Every handler is called on the game thread, and never from inside another.
 class Application {

@@ -4,11 +4,18 @@
 
 namespace engine {
 
+enum class StoreMode { Sandbox, None };
+enum class AdMode { Rewarded, All, None };
+
 // The settings of the build: hosts, page addresses, ids and keys. The defaults make a working game, and an empty page
 // address opens nothing. Each field has a row in desktop/settings_file.cpp, through which a JSON file overrides it.
 struct Settings {
     std::string windowTitle = "Zingbolt! 2";
     bool tablet = false;  // Dialogs are drawn smaller, as on a large screen.
+
+    // What the desktop offers in place of a phone's store and ads.
+    StoreMode store = StoreMode::Sandbox;
+    AdMode ads = AdMode::Rewarded;
 
     // The score server. With no host, nothing is sent.
     std::string scoreServerHost;  // A name or address, with an optional port.
@@ -20,7 +27,7 @@ struct Settings {
     std::string webSiteHost;     // Also holds the help, privacy and terms pages.
     std::string webAddressText;  // Shown at the foot of the main menu.
     std::string socialPage;
-    std::string storePage;  // The address that the share button passes on.
+    std::string storePage;  // The share button passes it on, and the rate button opens it.
     std::string supportEmail;
 
     // What the platform's services know the game by.

@@ -115,6 +115,11 @@ private:
             case SDLK_F1: return engine_.SendKey(Key::Menu);
             case SDLK_RETURN:
             case SDLK_KP_ENTER: return engine_.SendKey(Key::Enter);
+            case SDLK_TAB: return engine_.SendKey(event.keysym.mod & KMOD_SHIFT ? Key::Previous : Key::Next);
+            case SDLK_LEFT:
+            case SDLK_UP: return engine_.SendKey(Key::Previous);
+            case SDLK_RIGHT:
+            case SDLK_DOWN: return engine_.SendKey(Key::Next);
             default: return;
         }
     }

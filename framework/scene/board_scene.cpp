@@ -115,21 +115,25 @@ void BoardScene::UpdateBanner(float ticks) {
 }
 
 void BoardScene::draw() {
+    DrawLayer([this](Graphics* g) {
+        screens_.Draw(g);
+        transition_.Draw(g);
+        if (Notification* banner = LiveBanner(); banner && !banner->IsDone()) banner->Draw(g);
+        if (Board* overlay = LiveOverlay()) overlay->Draw(g);
+    });
+    MeasureFrameRate();
+}
+
+void BoardScene::DrawLayer(const std::function<void(Graphics*)>& paint) {
     engine::Renderer& renderer = engine::renderer();
     renderer.PushMatrix();
     renderer.Scale(graphics_.GetDisplayScaleX(), graphics_.GetDisplayScaleY());
     graphics_.ResetDraw();
     graphics_.ClearQuads();
-
-    screens_.Draw(&graphics_);
-    transition_.Draw(&graphics_);
-    if (Notification* banner = LiveBanner(); banner && !banner->IsDone()) banner->Draw(&graphics_);
-    if (Board* overlay = LiveOverlay()) overlay->Draw(&graphics_);
-
+    paint(&graphics_);
     graphics_.FlushQuads();
     graphics_.ResetScale();
     renderer.PopMatrix();
-    MeasureFrameRate();
 }
 
 void BoardScene::MeasureFrameRate() {

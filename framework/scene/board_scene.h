@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,10 @@ public:
     void appDidEnterBackground();
     void appWillEnterForeground();
 
+    // These let the platform show something of its own on the virtual screen.
+    void DrawLayer(const std::function<void(Graphics*)>& paint);
+    IntPoint ToVirtual(engine::Point pixel) const;
+
     ScreenStack& Screens() { return screens_; }
     PageSweep& Sweep() { return sweep_; }
     FadeTransition* getTransition() { return &transition_; }
@@ -48,7 +53,6 @@ private:
     void updateBoards(float ticks);
     void UpdateBanner(float ticks);
     void MeasureFrameRate();
-    IntPoint ToVirtual(engine::Point pixel) const;
     void TrackSweep(engine::TouchPhase phase, IntPoint finger);
     // The overlay on show, or else the current screen.
     Board* InputTarget() const;

@@ -19,17 +19,11 @@ constexpr int kEmptySlot = AchievementState::kEmptySlot;
 constexpr int kStreakLimitBeforeIceyHills = 15;
 
 // The game services count an achievement in percent, and give this state while it is shown but not yet unlocked.
-constexpr int kServiceSteps = 100;
-constexpr int kServiceStateRevealed = 1;
 
 int IndexOf(AchievementId id) { return static_cast<int>(id); }
 
 // There is one bonus level, and one slot for it, to each achievement.
 bool IsBonusIndex(int index) { return index >= 0 && index < kAchievementCount; }
-
-bool StartsHiddenInServices(AchievementId id) {
-    return AchievementWorld(id) > kFirstWorld && id != AchievementId::AvidBurner && id != AchievementId::BossBeater;
-}
 
 void TransferAchievements(SaveFile& file, AchievementState& state, bool withClaims) {
     const int count = file.Count(kAchievementCount);

@@ -82,6 +82,10 @@ std::string AchievementServiceId(AchievementId id) {
     return engine::settings().achievementIdPrefix + endings.substr(start, kEndingLength);
 }
 
+bool StartsHiddenInServices(AchievementId id) {
+    return AchievementWorld(id) > kFirstWorld && id != AchievementId::AvidBurner && id != AchievementId::BossBeater;
+}
+
 std::optional<AchievementId> FindAchievementByServiceId(std::string_view serviceId) {
     for (const AchievementId id : kAllAchievements) {
         if (AchievementServiceId(id) == serviceId) return id;

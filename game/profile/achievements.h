@@ -118,4 +118,11 @@ const AchievementInfo& GetAchievementInfo(AchievementId id);
 int AchievementWorld(AchievementId id);
 std::string AchievementServiceId(AchievementId id);
 
+// The game services count an achievement in hundredths, and keep it in one of three states.
+inline constexpr int kServiceSteps = 100;
+inline constexpr int kServiceStateUnlocked = 0;
+inline constexpr int kServiceStateRevealed = 1;
+inline constexpr int kServiceStateHidden = 2;
+
+bool StartsHiddenInServices(AchievementId id);
 std::optional<AchievementId> FindAchievementByServiceId(std::string_view serviceId);

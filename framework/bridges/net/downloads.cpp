@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "engine/settings.h"
 #include "framework/bridges/device.h"
 #include "framework/bridges/net/tokenizer.h"
 #include "framework/scene/board.h"
@@ -173,4 +174,9 @@ bool SendHTTP_(std::string_view base, std::string_view query) {
 
 bool SendBetaDataHTTP_(std::string_view url) { return Download(url, beta_data_http_callback, 0); }
 
-void OpenURL_(std::string_view url) { engine::OpenAddress(url); }
+void OpenURL_(std::string_view url) {
+    // Only a phone has an app for the store's own scheme.
+    engine::OpenAddress(url.starts_with("market://") ? engine::settings().storePage : url);
+    // Screens wait for the player to come back, even where no browser takes the focus.
+    engine::PassThroughBackground();
+}
