@@ -76,6 +76,7 @@ void LeaveAttempt(GameBoard& board, PlayFieldMessage message) {
 void Continue(GameBoard& board, bool paid) {
     board.attempt.continueCountdown = kIdle;
     ResumeDescent(board);
+    board.attempt.revived = true;
     board.ReviveBump(paid);
     board.BGAdditiveFlash(0.75f, 0.0075f);
 }
