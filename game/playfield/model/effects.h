@@ -21,7 +21,7 @@ struct GridEffect {
 };
 
 // The colour laid over the background picture. A progress of 1 means idle.
-struct Backdrop {
+struct FieldBackdrop {
     Color color{255, 255, 255};
     Color wanted{255, 255, 255};
     float blend = 1;
@@ -88,7 +88,7 @@ struct CelCounter {
 // What moves on the field only for show.
 struct Effects {
     std::vector<GridEffect> gridEffects;  // The newest fires first.
-    Backdrop backdrop;
+    FieldBackdrop backdrop;
     ComboFire comboFire;
     FireFrame fireFrame;
     DangerLine dangerLine;
