@@ -31,9 +31,12 @@ function(glob_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Adds the current folder as a static library.
+# Adds the current folder as a static library, without the subfolders given after its name.
 function(add_folder_library name)
     glob_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(subfolder ${ARGN})
+        list(FILTER sources EXCLUDE REGEX "/${name}/${subfolder}/")
+    endforeach()
     if(NOT sources) # EMPTY-FOLDER
         set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
         file(CONFIGURE OUTPUT ${sources} CONTENT "")

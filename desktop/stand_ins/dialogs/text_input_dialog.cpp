@@ -29,7 +29,7 @@ void TextInputDialog::OnKeyReleased(engine::Key key) {
 
 void TextInputDialog::OnText(std::string_view utf8) { Append(utf8); }
 
-// What is pasted may be of any length, and hold line ends or broken sequences.
+// What is pasted may be of any length and hold line ends. It stops at the first character that the game cannot decode.
 void TextInputDialog::Append(std::string_view utf8) {
     while (characters_.size() < kMaxCharacters) {
         const char* start = utf8.data();
