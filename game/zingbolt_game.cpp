@@ -6,6 +6,8 @@
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
+#include "game/screens/common/rewarded_video.h"
+#include "game/screens/menus/loader.h"
 
 namespace {
 
@@ -29,13 +31,13 @@ ZingboltGame::~ZingboltGame() {
     TournamentManager::Reset();
     GameBoard::ClearTopScores();
     GameBoard::ResetLastPlayedLevel();
+    RewardedVideo::dialogHasButton = false;
     DeleteAllResources();
     gPlayerProfile = PlayerProfile();
 }
 
 std::unique_ptr<Board> ZingboltGame::CreateFirstBoard() {
-    // PENDING(Loader): return std::make_unique<Loader>();
-    return GameDelegate::CreateFirstBoard();
+    return std::make_unique<Loader>();
 }
 
 void ZingboltGame::SecondPlayed() { CountSecondPlayed(/*testAchievements=*/Board::GetTopBoard() != nullptr); }

@@ -1,6 +1,8 @@
 #include "game/profile/progress_reports.h"
 
+#include "game/assets/catalogue.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/achievements/achievement_notification.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ bool CountMissionOnce(MissionId id, int key) {
 
 bool ReportAchievement(AchievementId id, int value) {
     if (!gPlayerProfile.AchievementReached(id, value, /*toCloud=*/true)) return false;
-    // PENDING(AchievementNotification): Board::AddNotification(std::make_unique<AchievementNotification>(id))
+    // The banner needs the menu pictures, which the loader may not have reached yet.
+    if (Resources()) Board::AddNotification(std::make_unique<AchievementNotification>(id));
     return true;
 }
 
