@@ -11,18 +11,17 @@ public:
     enum class Axis { Horizontal, Vertical, Both };
 
     struct Feel {
-        Axis axis = Axis::Both;
-        float friction = 0.05f;     // The share of the speed that is lost in a tick.
-        bool coastsByTime = false;  // The speed is per tick, not per update.
-        float pixelsPerUnit = 1;    // A row's height, for a position in rows.
-        float maxSpeed = 0;         // 0 for no limit.
+        Axis axis;
+        float friction;       // The share of the speed that is lost in a tick.
+        bool coastsByTime;    // The speed is per tick, not per update.
+        float pixelsPerUnit;  // A row's height, for a position in rows.
+        float maxSpeed;       // 0 for no limit.
     };
 
-    static constexpr Feel kMap{};
-    static constexpr Feel kStrip{.axis = Axis::Horizontal};
-    static constexpr Feel kList{.axis = Axis::Vertical, .friction = 0.025f, .coastsByTime = true};
-    static constexpr Feel kScoreRows{
-        .axis = Axis::Vertical, .friction = 0.025f, .coastsByTime = true, .pixelsPerUnit = 71, .maxSpeed = 0.5f};
+    static constexpr Feel kMap{Axis::Both, 0.05f, false, 1, 0};
+    static constexpr Feel kStrip{Axis::Horizontal, 0.05f, false, 1, 0};
+    static constexpr Feel kList{Axis::Vertical, 0.025f, true, 1, 0};
+    static constexpr Feel kScoreRows{Axis::Vertical, 0.025f, true, 71, 0.5f};
 
     explicit DragScroller(Feel feel) : feel_(feel) {}
 
