@@ -36,9 +36,7 @@ ZingboltGame::~ZingboltGame() {
     gPlayerProfile = PlayerProfile();
 }
 
-std::unique_ptr<Board> ZingboltGame::CreateFirstBoard() {
-    return std::make_unique<Loader>();
-}
+std::unique_ptr<Board> ZingboltGame::CreateFirstBoard() { return std::make_unique<Loader>(); }
 
 void ZingboltGame::SecondPlayed() { CountSecondPlayed(/*testAchievements=*/Board::GetTopBoard() != nullptr); }
 

@@ -23,7 +23,8 @@ void SilverTicketDialog::DrawContent(Graphics* g) {
         g->WriteString("Silver Ticket", mWidth / 2, panel_.y + 52, Align::Center);
         g->SetFont(FONT__OINGO_24);
         g->WriteStringWordWrapped(
-            "You've got a Silver Ticket!\nUse it to unlock Bonus Levels in World Sweet Contest.\n\nWant to go there now?",
+            "You've got a Silver Ticket!\nUse it to unlock Bonus Levels in World Sweet Contest.\n\nWant to go there "
+            "now?",
             mWidth / 2 - 138, panel_.y + 116, 400, Align::Center);
     }
     buttons_.Draw(g);

@@ -13,7 +13,8 @@ constexpr float kProgressPerTick = 0.02f;
 
 // The play field, if it is the current screen or just under it.
 const GameBoard* VisiblePlayField() {
-    return Board::GetBoardLevel(kGameBoardId) <= 1 ? dynamic_cast<const GameBoard*>(Board::GetBoard(kGameBoardId)) : nullptr;
+    return Board::GetBoardLevel(kGameBoardId) <= 1 ? dynamic_cast<const GameBoard*>(Board::GetBoard(kGameBoardId))
+                                                   : nullptr;
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void LoadProfile() {
     gPlayerProfile.LoadAchievements();
     gPlayerProfile.Load();
     // The game never opens in the bonus world.
-    if (gPlayerProfile.LevelPack() == kAchievementWorld) gPlayerProfile.SetLevelPack(gPlayerProfile.HighestUnlockedWorld());
+    if (gPlayerProfile.LevelPack() == kAchievementWorld)
+        gPlayerProfile.SetLevelPack(gPlayerProfile.HighestUnlockedWorld());
     for (const Hint& hint : kHints) {
         if (gPlayerProfile.LevelReached(kMysticalJungle, hint.jungleLevel)) gPlayerProfile.CompleteTutorial(hint.flag);
     }

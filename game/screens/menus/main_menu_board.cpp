@@ -108,7 +108,8 @@ void MainMenuBoard::AddDecorations() {
     int number = 0;
     for (const auto [x, y] : kDecorations) {
         const int top = pictureHeight < mHeight ? y * mHeight / pictureHeight : y + (mHeight - pictureHeight) / 2;
-        auto& bubble = AddButton(decorations_, 0, layout_.Handle(FormatString("main_menu_bubble_%d", ++number)), x, top);
+        auto& bubble =
+            AddButton(decorations_, 0, layout_.Handle(FormatString("main_menu_bubble_%d", ++number)), x, top);
         bubble.SetWobbleSpeed(0.015f);
         bubble.SetEffectScale(0.75f, 1.25f);
     }
@@ -151,7 +152,8 @@ void MainMenuBoard::BackButtonPressed() {
     if (!buttons_.IsEnabled()) return;
     buttons_.SetDisabled(true);
     quitDialogOpen_ = true;
-    PushMessage(IntroDialog::Type::OkCancel, IntroDialog::Panel::Big, "Leave Game", "Do you really want to quit the game?")
+    PushMessage(IntroDialog::Type::OkCancel, IntroDialog::Panel::Big, "Leave Game",
+                "Do you really want to quit the game?")
         .SetOKMessage(kQuitMessage);
 }
 
