@@ -16,7 +16,7 @@ def write_previews(root, paths, folder):
     folder.mkdir(parents=True, exist_ok=True)
     for path in (root / path for path in paths):
         if path.suffix in (".png", ".jpg"):
-            pages = _contact_sheets(_pieces(path, path.name))
+            pages = _contact_sheets(atlas_pieces(path, path.name))
         elif path.suffix == ".bin" and path.parent.name == "graphics":
             pages = [_compose(path)]
         else:
@@ -27,7 +27,7 @@ def write_previews(root, paths, folder):
             yield target
 
 
-def _pieces(path, own_name):
+def atlas_pieces(path, own_name):
     image = Image.open(path).convert("RGBA")
     if not path.with_suffix(".xml").exists():
         return {own_name: image}
@@ -74,7 +74,7 @@ def _compose(path):
     pictures, elements, size = decode_layout(path.read_bytes())
     pieces = {}
     for name in reversed(pictures):
-        pieces |= _pieces(path.parent / name, f"{path.parent.name}/{name}")
+        pieces |= atlas_pieces(path.parent / name, f"{path.parent.name}/{name}")
     page = Image.new("RGB", size, CANVAS)
     for element in elements:
         if element.image:
