@@ -21,6 +21,8 @@ std::optional<T> CallFor(const NativeMethod& method, std::initializer_list<Nativ
 
 void SetNativeHost(NativeHost* host) { sHost = host; }
 
+bool HasNativeHost() { return sHost != nullptr; }
+
 NativeValue NativeText(const char* text) {
     if (!text) return std::monostate{};
     return std::string(text);

@@ -29,6 +29,7 @@ public:
 
 // The host is not owned. With none, no method can be reached.
 void SetNativeHost(NativeHost* host);
+bool HasNativeHost();
 
 // A text argument that may be null.
 NativeValue NativeText(const char* text);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/log.h"
-#include "engine/settings.h"
+#include "framework/bridges/host_methods.h"
 #include "game/profile/player_profile.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fake_http.h"
@@ -13,11 +13,16 @@
 // Prepare `profile`, Open a screen and Tap its buttons. A test fails if any picture or element was missing.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(autoplay::DriverOptions options = {}) : driver(std::move(options)) { Relaunch(); }
+    explicit GameTest(autoplay::DriverOptions options = {}) : driver(std::move(options)) {}
     ~GameTest() override { EXPECT_FALSE(log.Contains("MISSING")); }
 
     // Quits, and loads the game again from the same files.
     void Relaunch() { stage = &autoplay::LoadGame(driver); }
+
+    void RelaunchAsTablet() {
+        host.Answer(NVKSink::kIsTablet, true);
+        Relaunch();
+    }
 
     // Pushes a screen over the current one and lets it come in.
     template <typename Screen, typename... Args>
@@ -39,10 +44,10 @@ protected:
         return WaitFor<autoplay::Stage>() ? std::exchange(stage->message, std::nullopt) : std::nullopt;
     }
 
-    engine::LogCapture log;
     FakeHost host;
     FakeHttp http;
     autoplay::Driver driver;
-    autoplay::Stage* stage = nullptr;
+    autoplay::Stage* stage = &autoplay::LoadGame(driver);
+    engine::LogCapture log;
     PlayerProfile& profile = gPlayerProfile;
 };

@@ -1,5 +1,7 @@
 #include "tools/autoplay/screens.h"
 
+#include "desktop/desktop_app.h"
+#include "engine/native_calls.h"
 #include "framework/bridges/ump_manager.h"
 #include "framework/scene/app_delegate.h"
 #include "game/assets/catalogue.h"
@@ -30,7 +32,12 @@ bool TapButton(Driver& driver, IntCode id) {
 void Stage::Draw(Graphics* g) { DrawMenuBackground(g); }
 
 Stage& LoadGame(Driver& driver) {
-    driver.Launch(std::make_unique<AppDelegate>(std::make_unique<ZingboltGame>()));
+    driver.Close();
+    if (engine::HasNativeHost()) {
+        driver.Launch(std::make_unique<AppDelegate>(std::make_unique<ZingboltGame>()));
+    } else {
+        driver.Launch(desktop::CreateDesktopApp());
+    }
     driver.RunUntil(Resources);
     Stage& stage = Board::SetBoard<Stage>();
     UMPManager::RequestConsent(/*underAge=*/false);

@@ -40,7 +40,8 @@ public:
 };
 
 // Starts the game, lets it load, and stops on a Stage in place of the main menu. The profile is loaded and can be
-// prepared; then Board::Push or Board::SetBoard shows any screen.
+// prepared; then Board::Push or Board::SetBoard shows any screen. The desktop's stand-ins host it unless a test has
+// put a host in place.
 Stage& LoadGame(Driver& driver);
 
 // Gives stars to every regular level up to `last`, unlocks the worlds on the way, and makes its world current.

@@ -12,8 +12,8 @@ def afloat(r, *content):
 
 
 def hero_isle():
-    return picture(224, 330, at(0, 62, island(98, "green")), at(-76, 66, toadstool()), at(78, 68, sprig(34)),
-                   at(0, 66, ground_shadow(62, 11)), at(0, -28, zing("wave"), scale=.76))
+    return picture(190, 300, at(-2, 58, island(86, "green")), at(-68, 64, toadstool()), at(66, 64, sprig(30)),
+                   at(0, 62, ground_shadow(58, 10)), at(-4, -26, zing("wave"), scale=.7))
 
 
 def treasure_isle():

@@ -5,17 +5,18 @@ from art.kit import *
 _RAISED = ((100, 6), (108, -44), 14)
 _ON_HIP = ((112, 22), (86, 52), 215)
 _HANGING = ((92, 34), (90, 68), 172)
-_ARMS = {"cheer": (_RAISED, _RAISED), "wave": (_ON_HIP, _RAISED), "stand": (_ON_HIP, _ON_HIP), "sad": (_HANGING, _HANGING)}
+_ARMS = {"cheer": (_RAISED, _RAISED), "wave": (_ON_HIP, _RAISED), "stand": (_ON_HIP, _ON_HIP),
+         "sad": (_HANGING, _HANGING), "nap": (_HANGING, _HANGING)}
 
 
 def zing(pose="wave", blink=False):
-    """Poses are cheer, wave, stand and sad. He fills 280 x 280 about the origin, and his soles are at y = 126."""
+    """Poses are cheer, wave, stand, sad and nap. He fills 280 x 280 about the origin, and his soles are at y = 126."""
     sad = pose == "sad"
     left, right = _ARMS[pose]
     quiff = at(40 if sad else 12, -84 if sad else -96, solid(bolt_path(36), "yellow", gloss(bolt_path(22), .7), line=3, drop=0),
                turn=62 if sad else 16)
-    return "".join([_cape(sad), mirrored(_leg()), at(0, 0, _arm(*left), scale=(-1, 1)), _arm(*right), quiff, _body(),
-                    at(0, 0, _glove(*left), scale=(-1, 1)), _glove(*right), _face(sad, blink)])
+    return "".join([_cape(limp=left is _HANGING), mirrored(_leg()), at(0, 0, _arm(*left), scale=(-1, 1)), _arm(*right), quiff, _body(),
+                    at(0, 0, _glove(*left), scale=(-1, 1)), _glove(*right), _sleeping_face() if pose == "nap" else _face(sad, blink)])
 
 
 def _body():
@@ -25,8 +26,8 @@ def _body():
     return solid(oval(80, 77), "orange", muzzle, glint, line=3.5, bevel=5, drop=0, paint=domed(("#ffd98a", "#ff961c", "#d9500a")))
 
 
-def _cape(sad):
-    cloth = "M-62 10H62Q84 60 76 104Q40 92 0 102Q-40 92 -76 104Q-84 60 -62 10Z" if sad else \
+def _cape(limp):
+    cloth = "M-62 10H62Q84 60 76 104Q40 92 0 102Q-40 92 -76 104Q-84 60 -62 10Z" if limp else \
         "M-62 0H62Q96 40 118 82Q92 76 72 98Q40 84 0 98Q-44 86 -70 102Q-90 82 -112 90Q-98 40 -62 0Z"
     return solid(cloth, "teal", fill(oval(74, 50, 0, 50), shades("teal").dark, .55), line=3, drop=0)
 
@@ -55,6 +56,11 @@ def _eye(side, sad, blink):
         return stroke("M-17 4Q0 20 17 4" if sad else "M-17 8Q0 -14 17 8", INK, 6)
     iris = at(-side * 3, 4 if sad else 2, pupil(17.5, "sky"), scale=(1, 1.14))
     return solid(oval(22, 26), "foam", iris, line=2.8, bevel=0, drop=0, paint=linear("#d6e4fa", (.3, WHITE), WHITE))
+
+
+def _sleeping_face():
+    lids = mirrored(stroke("M12 -4Q29 14 46 -4", INK, 6))
+    return at(0, 24, cheeks(13, 104)) + lids + at(0, 34, mouth(30, "smile"))
 
 
 def _face(sad, blink):

@@ -15,8 +15,8 @@ def link_button(tone, symbol, text):
 
 def napping_zing():
     """He dozes against the stopped clock, behind the title."""
-    snores = "".join(at(x, y, headline("z", size, "foam"), turn=-14) for x, y, size in ((-138, -24, 28), (-162, -58, 38)))
-    return picture(380, 220, at(78, -4, clock(170), turn=12), at(-56, 14, zing("stand", blink=True), scale=.8, turn=8), snores)
+    snores = "".join(at(x, y, label("Z", size), turn=-14) for x, y, size in ((-138, -24, 28), (-162, -58, 38)))
+    return picture(380, 220, at(78, -4, clock(170), turn=12), at(-56, 14, zing("nap"), scale=.8, turn=8), snores)
 
 
 @recipe

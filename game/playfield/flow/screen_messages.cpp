@@ -12,6 +12,8 @@
 #include "game/playfield/flow/top_scores.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/fullscreen_ad_board.h"
+#include "game/screens/menus/pause_board.h"
 
 namespace {
 
@@ -20,11 +22,11 @@ constexpr int kLevelsWithoutAds = 7;
 bool EndsAttempt(PlayFieldMessage message) { return message >= MSG_NEXT_LEVEL && message <= MSG_TO_WORLD_SELECTION; }
 
 // The ad screen answers with the same message, and by then no ad is loaded.
-bool ShowInterstitialBefore(PlayFieldMessage /*message*/) {
+bool ShowInterstitialBefore(PlayFieldMessage message) {
     if (!gPlayerProfile.purchases.adsEnabled || AdManager::InterstitialStatus() != AD_LOADED) return false;
     if (!gPlayerProfile.LevelReached(kFirstWorld, kLevelsWithoutAds)) return false;
-    // PENDING(FullscreenAdBoard): Board::Push<FullscreenAdBoard>(message), and answer true
-    return false;
+    Board::Push<FullscreenAdBoard>(message);
+    return true;
 }
 
 void Restart(GameBoard& board) {
@@ -114,7 +116,7 @@ void GameBoard::Pause(bool pauseMusic) {
         sMusicPaused = true;
     }
     launcher.aim.Cancel();
-    // PENDING(PauseBoard): Push<PauseBoard>()
+    Push<PauseBoard>();
 }
 
 void GameBoard::BackButtonPressed() { Pause(/*pauseMusic=*/false); }
