@@ -33,6 +33,7 @@ void Stage::Draw(Graphics* g) { DrawMenuBackground(g); }
 
 Stage& LoadGame(Driver& driver) {
     driver.Close();
+    gPlayerProfile = PlayerProfile();  // The one made at process start took its times from the real clock.
     if (engine::HasNativeHost()) {
         driver.Launch(std::make_unique<AppDelegate>(std::make_unique<ZingboltGame>()));
     } else {

@@ -5,6 +5,7 @@
 #include "game/assets/catalogue.h"
 #include "game/playfield/model/messages.h"
 #include "game/profile/progress_reports.h"
+#include "game/screens/achievements/achievement_notification.h"
 #include "game/screens/achievements/silver_ticket_dialog.h"
 #include "game/screens/fullscreen_ad_board.h"
 #include "game/screens/intro_dialog.h"
@@ -83,7 +84,7 @@ TEST_F(MenusTest, AdScreenHoldsItsMessageForAsLongAsAnAdRuns) {
 TEST_F(MenusTest, AchievementBannersTakeTurns) {
     profile.SetLikedUs();
     ASSERT_TRUE(ReportAchievement(AchievementId::LikeUs));
-    ASSERT_TRUE(ReportAchievement(AchievementId::BubbleBuddies));
+    Board::AddNotification(std::make_unique<AchievementNotification>(AchievementId::SuperHot));
     EXPECT_EQ(driver.TimesPlayed("achievement"), 0);
     driver.Step(4 * kFramesPerSecond);
     EXPECT_EQ(driver.TimesPlayed("achievement"), 1);
