@@ -151,7 +151,7 @@ def shifting_sands(out):
     background(out, "desert", [
         wash("#241a52", (.26, "#4d2f73"), (.46, "#96527f"), (.58, "#d98378"), (.67, "#f2bd88")), night_stars(rng, 380),
         at(520, 270, fill(moon_path(30), "#ffe6c9", .45)), at(236, 664, glow(270, "#ffd9a0", .55), fill(disc(66), linear("#fff0c4", "#ffc48a"))),
-        clouds("#f7b09c", .36, (110, 500, 240), (520, 450, 200), (340, 596, 170)), at(70, 760, butte),
+        clouds("#f7b09c", .36, (110, 500, 240), (520, 450, 200), (340, 596, 170)), at(64, 752, butte, scale=.85),
         at(540, 756, pyramid(92, "#cf8d7c")), at(410, 764, pyramid(142, "#dc9a7a")), dune(far, "#d99878", "#b5716e"), mist(750, 40, "#ffd9a0", .3),
     ], [
         dune(middle, "#cf8c68", "#8f5266"), fill(oval(88, 17, 226, 846), "#6f7a66"), fill(oval(78, 12, 228, 846), linear("#e8c4a5", "#4f8fa8")),

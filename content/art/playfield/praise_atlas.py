@@ -20,6 +20,7 @@ PRAISE = {
 # The steps of a combo, from warm to hot, with their bonus.
 COMBO_STEPS = (("green", 250), ("yellow", 500), ("orange", 1000), ("fire", 2000), ("magenta", 4000))
 STEEL_BALL_SLOPE = .525
+SALE_COINS = 5750
 
 
 @recipe
@@ -58,10 +59,10 @@ def word_pieces():
 
 def banner_pieces():
     """A banner swells to one and a half times this size, which must still fit the screen."""
-    shout, width = lettering("Zingbolt!", 78, "gold")
-    bolts = mirrored(at(width / 2 - 4, -14, solid(bolt_path(36), "sky", line=3.5), turn=16))
+    shout, width = lettering("Zingbolt!", 72, "gold")
+    bolts = mirrored(at(width / 2 + 12, 6, solid(bolt_path(36), "sky", line=3.5)))
     return (word("gi_get_ready", "Get Ready!", 70, "cyan") | word("gi_times_up", "Time's Up!", 74, "red")
-            | with_glow("gi_nuvari_on", at(0, -6, bolts, shout), width + 64, 132, "gold"))
+            | with_glow("gi_nuvari_on", at(0, -6, bolts, shout), width + 96, 124, "gold"))
 
 
 def blast(r, colours, seed):
@@ -133,9 +134,9 @@ def cone_pieces():
 
 def sale_pieces():
     price = at(-32, 0, coin(16)) + at(17, -1, headline(REVIVE_PRICE, 33))
-    offer = (at(0, 8, rays(104, 14, strength=.7)), at(0, -56, headline("Super Sale", 38, width=196, bend=4)), at(0, 0, coin_pile(100)),
-             at(0, 46, caption("Coins + Continue", 19, "magenta", 186)))
-    face = box(206, 152, 26, 0, -8)
+    offer = (at(0, 8, rays(104, 14, strength=.7)), at(0, -44, headline("Super Sale", 36, width=184, bend=3)), at(0, 4, coin_pile(96)),
+             at(0, 46, caption(f"{SALE_COINS} coins", 23, "magenta")))
+    face = box(206, 134, 28)
     return {
         "revive_button_continue_playing_small": picture(
             172, 108, at(0, -3, button(162, 94, "green", at(0, -18, caption("Continue", 24, "green")), at(0, 15, price), corner=32))),

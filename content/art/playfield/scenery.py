@@ -36,7 +36,7 @@ def land(height, top, bottom, rim=.3):
 
 def planted(height, places, draw):
     """`draw(i)` on the ground at each (x, scale)."""
-    return "".join(at(x, height(x) + 8 * scale, draw(i), scale=scale) for i, (x, scale) in enumerate(places))
+    return "".join(at(x, height(x) + 8 * scale, ground_shadow(34, 7, .2), draw(i), scale=scale) for i, (x, scale) in enumerate(places))
 
 
 def row(rng, step, small, large):
@@ -50,8 +50,8 @@ def motes(rng, count, top, bottom, colour, size=7, strength=.7):
 
 def beams(x, y, angles, colour, strength=.2, reach=1000):
     paint = radial((0, colour, 1), (1, colour, 0), centre=(0, 0), radius=reach, absolute=True)
-    return at(x, y, fill("".join(polygon([(0, 0), polar(reach, angle), polar(reach, angle + 3 + i % 3 * 1.5)])
-                                 for i, angle in enumerate(angles)), paint, strength))
+    shafts = "".join(polygon([(0, 0), polar(reach, angle), polar(reach, angle + 2 + i % 3 * 1.2)]) for i, angle in enumerate(angles))
+    return blur(7, at(x, y, fill(shafts, paint, strength)))
 
 
 def foliage(rng, rx, ry, colour, count=16):
@@ -90,7 +90,7 @@ def frond(length, colour, leaflets=11):
     def spine(t):
         return length * t, -length * (1.05 * t - .85 * t * t)
 
-    blade = "M0 0Q9 -13 0 -34Q-5 -14 0 0Z"
+    blade = "M0 0Q15 -13 0 -34Q-10 -14 0 0Z"
     blades = "".join(at(*spine(t), fill(blade, mix(colour, tint, .1)), turn=turn + 85 * t, scale=length / 130 * (1.12 - t * .75))
                      for t in ((i + 1) / leaflets for i in range(leaflets)) for turn, tint in ((-6, WHITE), (104, INK)))
     return blades + stroke(f"M0 0Q{length * .5} {-length * .525} {length} {-length * .2}", mix(colour, WHITE, .15), length / 55)
@@ -114,7 +114,7 @@ def mushroom(cap, stem, spots):
 
 def boulder(colour):
     shape = polygon([(-46, 4), (-38, -26), (-10, -42), (26, -34), (48, 4)], 12)
-    return fill(shape, lit(colour)) + clip(shape, fill("M-4 -20L30 -36L60 8H8Z", INK, .14))
+    return at(0, 3, ground_shadow(60, 10, .3)) + fill(shape, lit(colour)) + clip(shape, fill("M-4 -20L30 -36L60 8H8Z", INK, .14))
 
 
 def tufts(rng, height, colour, count=40, below=120):
