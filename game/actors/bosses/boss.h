@@ -2,21 +2,38 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "framework/graphics/color.h"
 #include "game/actors/big_obstacle.h"
+#include "game/actors/bosses/parts/figure.h"
+#include "game/profile/tutorial_flags.h"
+
+class Atlas;
+class SoundEffect;
+
+// Explains a boss, once, to a player who keeps hitting it in the wrong way.
+struct BossHint {
+    TutorialFlag flag;
+    const char* headline;
+    const char* text;
+    int misses = 3;
+    int minHitPoints = 3;  // Whoever has brought it lower has understood.
+};
 
 // A big obstacle with a life of its own: hit points, a bar that shows them, a hurt flash and a death explosion.
 class Boss : public BigObstacle {
 public:
-    Boss(GameBoard& board, BossId id, Shape shape, GridPos base, int hitPoints);
+    // The hit points and the atlas come from the boss table.
+    Boss(GameBoard& board, BossId id, GridPos base, Shape shape = Shape::Hexagon);
     ~Boss() override;
 
     static int LiveBosses() { return static_cast<int>(sLiveBosses.size()); }
     static std::span<Boss* const> BossTraverser() { return sLiveBosses; }  // Newest first.
     static const char* GetName(BossId id);
 
+    bool UpdateF(float ticks) override;  // Runs the delayed hit and pop, and fades the hurt flash.
     void Draw(Graphics* g) override;
     bool Hit(HitType hit, bool force, GridPos from) override;
     void LeaveField() override;
@@ -30,6 +47,8 @@ public:
     virtual bool IsMiniBoss() const { return false; }
     virtual bool ShouldCauseEarlySlowdown() const { return false; }
     virtual void AddDeathEffect();
+    // It left of its own accord, so its removal is no victory.
+    virtual bool HasGivenUp() const { return false; }
 
     // Whether it throws off a ball that has reached `cell`; some bosses carry a bumper or a shield.
     struct Deflection {
@@ -46,19 +65,55 @@ public:
     int HitPoints() const { return hitPoints_; }
 
 protected:
+    static constexpr float kInViewY = 100;  // Clear of the top bar.
+    static constexpr float kBarDrop = 86;   // From the centre of a hexagon to the top of its bar.
+
+    // How it looks right now, for drawing and for its implosion alike.
+    virtual Figure Look() const = 0;
+    // What it has put on the field, which takes no part in the implosion.
+    virtual void DrawBehind(Graphics*) const {}
+    virtual void DrawInFront(Graphics*) const {}
+
+    PCImage** Piece(std::string_view name) const;
+    // One of the pieces named `stem` and a number from 1 to `count`.
+    PCImage** RandomPiece(std::string_view stem, int count) const;
+
+    bool IsPlaying() const;
+    float ScreenY() const;  // Of its base row.
+    // Both move with the wobble of its cells.
+    Point DrawnTopLeft() const;  // Of its base cell.
+    Point DrawnCenter() const { return GetCenterScreen() + GetDrawOffset(); }
+    Point BelowCenter(float drop = kBarDrop) const { return GetCenterScreen() + Point{0, drop}; }
+
+    // Announces it once play has brought it below `y`. True only that once.
+    bool AnnounceWhenBelow(float y = kInViewY);
     void BecameVisible();
+
+    static int DamageOf(HitType hit);
+    // Counts the damage, flashes, and answers whether that was the end of it.
+    bool TakeDamage(int damage, const SoundEffect* sound = nullptr);
+    bool IsDead() const { return hitPoints_ <= 0; }
+    void CountMiss(const BossHint& hint);
+
     void Hurt() { hurtFlash_ = 1; }
     void UpdateHurt(float ticks);
+    Color HurtColor(Color color = kWhite) const { return Flushed(color, hurtFlash_); }
     void ApplyHurtColor(Graphics* g, Color color = kWhite) const;
     void DrawHPBar(Graphics* g, Point topCenter) const;
+
+    void AwardDeathBonus(Point center);
+    void AddDeathExplosion();
 
     const int maxHitPoints_;
     int hitPoints_;
     float hurtFlash_ = 0;
-    bool becameVisible_ = false;
 
 private:
     GridPos FirstCell() const { return cells_.empty() ? base_ : cells_.front(); }
+
+    Atlas& atlas_;
+    bool becameVisible_ = false;
+    int misses_ = 0;
 
     static inline std::vector<Boss*> sLiveBosses;
 };

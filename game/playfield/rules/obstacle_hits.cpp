@@ -52,6 +52,7 @@ void CountBoss(BossId id, bool tournament) {
 }
 
 void Defeat(GameBoard& board, Boss& boss) {
+    if (boss.HasGivenUp()) return;
     if (boss.IsMiniBoss()) {
         CountMiniBoss(boss.Id());
     } else {

@@ -22,7 +22,7 @@ bool IsKnownCode(int code) {
 
 bool IsGoal(int code) {
     const BossKind* boss = FindBossByLevelCode(code);
-    return boss ? !boss->mini : IsOneOf(CellType{code}, CellType::Key, CellType::SmallKey, CellType::Hourglass);
+    return boss ? !boss->IsMini() : IsOneOf(CellType{code}, CellType::Key, CellType::SmallKey, CellType::Hourglass);
 }
 
 // Answers what is wrong with the file, or null.

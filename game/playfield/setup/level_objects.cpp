@@ -65,11 +65,10 @@ std::unique_ptr<BigObstacle> MakeObstacle(GameBoard& board, const ObstacleCode& 
 }
 
 void AddBoss(GameBoard& board, const BossKind& kind, GridPos base) {
-    kind.loadResources();
     std::unique_ptr<Boss> boss = kind.make(board, base);
     if (!Fits(boss->Footprint(), base)) return;
     board.actors.obstacles.push_back(std::move(boss));
-    if (!kind.mini) board.setup.mode = LevelMode::Boss;
+    if (!kind.IsMini()) board.setup.mode = LevelMode::Boss;
 }
 
 }  // namespace
