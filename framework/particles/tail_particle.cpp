@@ -58,6 +58,12 @@ void TailParticle::setPoints(std::span<const Point> points) {
     for (int i = 0; i < std::ssize(points); ++i) setPoint(i, points[i].x, points[i].y);
 }
 
+Point TailParticle::point(int index) const {
+    if (const auto* quadratic = std::get_if<QuadraticBezierCurve>(&path_)) return quadratic->point(index);
+    if (const auto* cubic = std::get_if<CubicBezierCurve>(&path_)) return cubic->point(index);
+    return std::get<Spline>(path_)[index];
+}
+
 Point TailParticle::pointAt(float t) const {
     if (const auto* quadratic = std::get_if<QuadraticBezierCurve>(&path_)) return quadratic->evaluate(t);
     if (const auto* cubic = std::get_if<CubicBezierCurve>(&path_)) return cubic->evaluate(t);

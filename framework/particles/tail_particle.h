@@ -58,6 +58,7 @@ public:
 protected:
     // False when the life is over.
     bool advance(float dt);
+    Point point(int index) const;
     Point pointAt(float t) const;
     // Adds a particle with the tail's looks, which has yet to be given its fade and its velocity.
     MovingFadingParticle& emitAt(Point position);

@@ -4,6 +4,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/actors/particles/ball_fall_particle.h"
+#include "game/actors/particles/level_failed_ball_particle.h"
 #include "game/playfield/game_board.h"
 
 BigObstacle::BigObstacle(GameBoard& board, ObstacleKind kind, Shape shape, GridPos base)
@@ -127,4 +128,4 @@ void BigObstacle::PopLater(float delay, int chain, bool melt) {
 
 std::unique_ptr<BallFallParticle> BigObstacle::GetBallFallParticle() { return nullptr; }
 std::unique_ptr<PCParticle> BigObstacle::GetBallMeltParticle() { return nullptr; }
-std::unique_ptr<PCParticle> BigObstacle::GetLevelFailedBallParticle(Point) { return nullptr; }
+std::unique_ptr<LevelFailedBallParticle> BigObstacle::GetLevelFailedBallParticle(Point) { return nullptr; }

@@ -10,6 +10,7 @@
 class BallFallParticle;
 class GameBoard;
 class Graphics;
+class LevelFailedBallParticle;
 class PCParticle;
 
 // The cells that an obstacle covers. The base cell is the first of the top row.
@@ -43,7 +44,7 @@ public:
     virtual bool Hit(HitType hit, bool force, GridPos from);
     virtual std::unique_ptr<BallFallParticle> GetBallFallParticle();
     virtual std::unique_ptr<PCParticle> GetBallMeltParticle();
-    virtual std::unique_ptr<PCParticle> GetLevelFailedBallParticle(Point velocity);
+    virtual std::unique_ptr<LevelFailedBallParticle> GetLevelFailedBallParticle(Point velocity);
     virtual void Revive() {}
     // It has been taken off the field, and will be deleted at the end of the frame.
     virtual void LeaveField() {}

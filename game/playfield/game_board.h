@@ -385,6 +385,7 @@ public:
 
     void AddPopEffect(Point point, ShotKind kind, bool sound);
     void AddExplosion(Point point);
+    void AddMineBlast(Point point);  // Of a marble mine thrown to the ground.
     void AddWallBounceEffect(Point point, Point velocity, SoundEffect* sound, float volume);
     void AddSearcherBoom(Point point);
     void AddLavaBurst(Point point);  // The hiss and the two puffs of flame.

@@ -13,7 +13,7 @@ public:
     void Draw(Graphics* g) override;
     bool Hit(HitType hit, bool force, GridPos from) override;
     std::unique_ptr<BallFallParticle> GetBallFallParticle() override;
-    std::unique_ptr<PCParticle> GetLevelFailedBallParticle(Point velocity) override;
+    std::unique_ptr<LevelFailedBallParticle> GetLevelFailedBallParticle(Point velocity) override;
 
     int GetGroupID() const { return group_; }
     void Poof() const;

@@ -3,8 +3,6 @@
 #include "game/actors/big_obstacle.h"
 #include "game/playfield/model/cell_images.h"
 
-class LevelFailedBallParticle;
-
 // An obstacle that is one picture, which also drops, melts or is thrown off the field in its place.
 class PicturedObstacle : public BigObstacle {
 public:
@@ -12,7 +10,7 @@ public:
 
     void Draw(Graphics* g) override;
     std::unique_ptr<BallFallParticle> GetBallFallParticle() override;
-    std::unique_ptr<PCParticle> GetLevelFailedBallParticle(Point velocity) override;
+    std::unique_ptr<LevelFailedBallParticle> GetLevelFailedBallParticle(Point velocity) override;
 
 protected:
     // The offset is from the base cell's top left. Without a handle nothing is shown.
@@ -22,6 +20,5 @@ protected:
 
     Point TopLeft() const;
     std::unique_ptr<PCParticle> MakeMeltParticle() const;
-    std::unique_ptr<LevelFailedBallParticle> MakeThrownParticle(Point velocity) const;
     void Shatter(std::span<PCImage** const> splinters) const;
 };

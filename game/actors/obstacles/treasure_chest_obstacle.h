@@ -9,13 +9,13 @@
 class TreasureChestObstacle : public PicturedObstacle {
 public:
     // Without a fixed orb, each is drawn from the power-ups that the player knows.
-    TreasureChestObstacle(GameBoard& board, GridPos pos, std::optional<RewardType> fixedOrb = {});
+    TreasureChestObstacle(GameBoard& board, Shape shape, GridPos base, std::optional<RewardType> fixedOrb = {});
 
     bool UpdateF(float ticks) override;
     void Draw(Graphics* g) override;
     bool Hit(HitType hit, bool force, GridPos from) override;
     std::unique_ptr<BallFallParticle> GetBallFallParticle() override;
-    std::unique_ptr<PCParticle> GetLevelFailedBallParticle(Point velocity) override;
+    std::unique_ptr<LevelFailedBallParticle> GetLevelFailedBallParticle(Point velocity) override;
 
     void SendOrbs() const;
 

@@ -13,6 +13,10 @@ class PCImage;
 // A coin, orb, small key or hourglass that flies to its counter, trailing stars, and reports its arrival.
 class TokenParticle : public PCParticle {
 public:
+    // The kinds of the sharp stars in its trail.
+    static constexpr int kSharpOrbStar = 10;
+    static constexpr int kCoinStar = 11;
+
     // These two report to the board, which may be null. The second sets off along `direction`.
     TokenParticle(GameBoard* board, ParticleManager* trail, Point from, Point to, RewardType type);
     TokenParticle(GameBoard* board, ParticleManager* trail, Point from, Point to, RewardType type, Point direction);

@@ -129,7 +129,7 @@ void GameBoard::Draw(Graphics* g) {
 
 void GameBoard::BGDraw(Graphics* g, int alpha) {
     const FieldBackdrop& backdrop = effects.backdrop;
-    Color color = backdrop.blend < 1 ? Mix(backdrop.color, backdrop.wanted, backdrop.blend) : backdrop.color;
+    Color color = backdrop.BlendedColor();
     std::optional<ScopedScale> zoomed;
     if (backdrop.tintProgress < 1) {
         const auto [strength, zoom] = backdrop.tintCurve.evaluate(backdrop.tintProgress);

@@ -25,8 +25,6 @@ constexpr int kFadeStep = 48;
 constexpr int kTrembleAlpha = 128;
 constexpr int kGoneAlpha = 72;
 
-constexpr float kEasing = 0.1f;  // Of the wobble and the pulse, per frame.
-
 bool IsWellInView(GridPos pos, int topRow) { return pos.row > topRow + kGraceRows; }
 
 void FadeRecoloring(GameBoard& board, GridPos pos, float ticks) {
@@ -40,25 +38,10 @@ void FadeRecoloring(GameBoard& board, GridPos pos, float ticks) {
     piece.recolor = 0;
 }
 
-// Lowers a strength that only waits while it is above 1, and answers how much of it acts now.
-float Decay(float& strength, float loss) {
-    const bool waiting = strength > 1;
-    strength -= loss;
-    if (waiting) return 0;
-    strength = std::max(strength, 0.0f);
-    return strength;
-}
-
 void Jiggle(GridPiece& piece, float ticks) {
-    Wobble& wobble = piece.wobble;
-    const float pull = Decay(wobble.strength, wobble.speed * ticks);
-    // At rest it is exactly 0: easing alone would end in denormal numbers, which are slow.
-    constexpr float kAtRest = 1e-6f;
-    const bool atRest = pull == 0 && wobble.offset.LengthSquared() < kAtRest;
-    wobble.offset = atRest ? Point{} : Blend(wobble.offset, wobble.target * pull, kEasing);
-
-    const float pulse = Decay(piece.pulseProgress, 0.02f * ticks);
-    piece.scale = Blend(piece.scale, Blend(1.0f, piece.pulseScale, pulse), kEasing);
+    piece.wobble.Step(ticks);
+    const float pulse = Wobble::Decay(piece.pulseProgress, 0.02f * ticks);
+    piece.scale = Blend(piece.scale, Blend(1.0f, piece.pulseScale, pulse), Wobble::kEasing);
 }
 
 // True when the bubble has just faded by one step.

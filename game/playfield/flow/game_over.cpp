@@ -71,9 +71,9 @@ void DismissSpecial(GameBoard& board, GridPos pos) {
 }
 
 // A boss that cannot be thrown stays where it is.
-std::unique_ptr<PCParticle> ThrowObstacle(GameBoard& board, BigObstacle& obstacle, Point velocity) {
+std::unique_ptr<LevelFailedBallParticle> ThrowObstacle(GameBoard& board, BigObstacle& obstacle, Point velocity) {
     if (std::exchange(obstacle.thrown, true)) return nullptr;
-    std::unique_ptr<PCParticle> particle = obstacle.GetLevelFailedBallParticle(velocity);
+    std::unique_ptr<LevelFailedBallParticle> particle = obstacle.GetLevelFailedBallParticle(velocity);
     if (particle || !IsBoss(obstacle.Kind())) {
         board.UnreferenceBigObstacle(&obstacle, /*popCells=*/false);
         board.RetireBigObstacle(&obstacle);
@@ -83,7 +83,7 @@ std::unique_ptr<PCParticle> ThrowObstacle(GameBoard& board, BigObstacle& obstacl
 
 Point HalfCel(const PCImage& image) { return {image.GetCelWidth() / 2.0f, image.GetCelHeight() / 2.0f}; }
 
-std::unique_ptr<PCParticle> ThrowMarble(GameBoard& board, GridPos pos, Point velocity) {
+std::unique_ptr<LevelFailedBallParticle> ThrowMarble(GameBoard& board, GridPos pos, Point velocity) {
     const GridPiece& piece = board.cells[pos];
     const CellImage& look = board.cellImages[piece.type];
     if (!look.Image()) return nullptr;
@@ -108,11 +108,11 @@ std::unique_ptr<PCParticle> ThrowMarble(GameBoard& board, GridPos pos, Point vel
 }
 
 // Takes what the cell holds off the field, and answers the particle that it turns into, if any.
-std::unique_ptr<PCParticle> ThrowCell(GameBoard& board, GridPos pos, Point velocity) {
+std::unique_ptr<LevelFailedBallParticle> ThrowCell(GameBoard& board, GridPos pos, Point velocity) {
     GridPiece& piece = board.cells[pos];
     if (piece.owner && piece.type == CellType::Obstacle) return ThrowObstacle(board, *piece.owner, velocity);
 
-    std::unique_ptr<PCParticle> particle;
+    std::unique_ptr<LevelFailedBallParticle> particle;
     if (piece.HasSpecial()) {
         DismissSpecial(board, pos);
     } else if (!IsLightningOrb(piece.type)) {

@@ -36,6 +36,8 @@ struct FieldBackdrop {
     float flashProgress = 1;
     float flashSpeed = 0;
     CubicBezierCurve1D flashCurve;
+
+    Color BlendedColor() const;  // Without the tint and the flash.
 };
 
 // The flames around the launcher while a combo runs.
@@ -108,6 +110,7 @@ struct Effects {
     float spiralAngle = 0;  // Degrees, of every spinner's spiral.
     float wingFlap = 0;
 
+    int popCounter = 0;  // Picks the pops that a slow machine shows.
     float wallBounceCooldown = 0;
     float jiggleTimer = 0;
     float idleWobbleClock = 0;

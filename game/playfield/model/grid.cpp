@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/curves/curve_math.h"
+
 namespace {
 
 constexpr int CellsAbove(int row) { return row * kGridColumns - row / 2; }
@@ -15,6 +17,22 @@ constexpr auto kPositions = [] {
 }();
 
 }  // namespace
+
+float Wobble::Decay(float& strength, float loss) {
+    const bool waiting = strength > 1;
+    strength -= loss;
+    if (waiting) return 0;
+    strength = std::max(strength, 0.0f);
+    return strength;
+}
+
+void Wobble::Step(float ticks) {
+    const float pull = Decay(strength, speed * ticks);
+    // At rest it is exactly 0: easing alone would end in denormal numbers, which are slow.
+    constexpr float kAtRest = 1e-6f;
+    const bool atRest = pull == 0 && offset.LengthSquared() < kAtRest;
+    offset = atRest ? Point{} : Blend(offset, target * pull, kEasing);
+}
 
 std::span<const GridPos> Grid::Rows(int first, int last) {
     first = std::max(first, 0);

@@ -14,10 +14,16 @@ constexpr int kNoChain = -1;
 
 // The jelly motion of one cell: its offset eases toward target * strength while the strength decays.
 struct Wobble {
+    static constexpr float kEasing = 0.1f;  // Per frame.
+
     Point offset;
     Point target;         // While the continue offer is pending, the marble's velocity.
     float strength = -1;  // Above 1 it only waits, so that a wave starts later far from its origin.
     float speed = 0;      // Strength lost per tick.
+
+    void Step(float ticks);
+    // Lowers a strength that only waits while it is above 1, and answers how much of it acts now.
+    static float Decay(float& strength, float loss);
 };
 
 // One cell of the field.

@@ -4,6 +4,7 @@
 
 #include "game/actors/obstacles/big_color_obstacle.h"
 #include "game/actors/particles/color_line_tail_particle.h"
+#include "game/actors/particles/debris.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/game_board.h"
@@ -11,11 +12,6 @@
 #include "game/profile/progress_reports.h"
 
 namespace {
-
-constexpr PCImage** kDust[kMarbleColors] = {&IMAGE__GAME_INTERFACE_DUST_RED,     &IMAGE__GAME_INTERFACE_DUST_CYAN,
-                                            &IMAGE__GAME_INTERFACE_DUST_YELLOW,  &IMAGE__GAME_INTERFACE_DUST_GREEN,
-                                            &IMAGE__GAME_INTERFACE_DUST_MAGENTA, &IMAGE__GAME_INTERFACE_DUST_BLUE,
-                                            &IMAGE__GAME_INTERFACE_DUST_ORANGE};
 
 // Answers how many changed. The paint travels outward from the bottle.
 int PaintRow(GameBoard& board, GridPos bottle, CellType marble) {
@@ -37,7 +33,7 @@ int PaintRow(GameBoard& board, GridPos bottle, CellType marble) {
 void SprayRow(GameBoard& board, GridPos bottle, CellType marble) {
     for (const float reach : {-640.0f, 640.0f}) {
         auto& tail = board.fieldLayer.add<ColorLineTailParticle>(board, bottle.row, &board.fieldLayer,
-                                                                 kDust[ColorOf(marble)], 1, 0.024f);
+                                                                 kMarbleDust[ColorOf(marble)], 1, 0.024f);
         const Point end = board.toScreenF(bottle) + Point{reach, 0};
         tail.setPoints(std::array{board.GetDrawPos(bottle), end, end});
         tail.setGravity(2);
