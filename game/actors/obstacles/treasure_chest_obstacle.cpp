@@ -30,9 +30,8 @@ int KnownOrbKinds() {
 
 }  // namespace
 
-TreasureChestObstacle::TreasureChestObstacle(GameBoard& board, Shape shape, GridPos base,
-                                             std::optional<RewardType> fixedOrb)
-    : PicturedObstacle(board, ObstacleKind::TreasureChest, shape, base) {
+TreasureChestObstacle::TreasureChestObstacle(GameBoard& board, GridPos pos, std::optional<RewardType> fixedOrb)
+    : PicturedObstacle(board, ObstacleKind::TreasureChest, Shape::Single, pos) {
     FillWithOrbs(fixedOrb);
     FillWithCoins();
 }

@@ -9,7 +9,7 @@
 class TreasureChestObstacle : public PicturedObstacle {
 public:
     // Without a fixed orb, each is drawn from the power-ups that the player knows.
-    TreasureChestObstacle(GameBoard& board, Shape shape, GridPos base, std::optional<RewardType> fixedOrb = {});
+    TreasureChestObstacle(GameBoard& board, GridPos pos, std::optional<RewardType> fixedOrb = {});
 
     bool UpdateF(float ticks) override;
     void Draw(Graphics* g) override;

@@ -7,6 +7,7 @@
 #include "game/actors/big_obstacle.h"
 #include "game/actors/changer.h"
 #include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/particle_math.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/steps.h"
 #include "game/playfield/game_board.h"
@@ -81,8 +82,6 @@ std::unique_ptr<LevelFailedBallParticle> ThrowObstacle(GameBoard& board, BigObst
     return particle;
 }
 
-Point HalfCel(const PCImage& image) { return {image.GetCelWidth() / 2.0f, image.GetCelHeight() / 2.0f}; }
-
 std::unique_ptr<LevelFailedBallParticle> ThrowMarble(GameBoard& board, GridPos pos, Point velocity) {
     const GridPiece& piece = board.cells[pos];
     const CellImage& look = board.cellImages[piece.type];
@@ -92,13 +91,13 @@ std::unique_ptr<LevelFailedBallParticle> ThrowMarble(GameBoard& board, GridPos p
 
     // The offsets of these two lead to their centres.
     if (piece.type == CellType::Spinner) {
-        const Point topLeft = place - HalfCel(*look.Image()) - Point{0, kCellCenterY};
+        const Point topLeft = place - HalfCel(look.Image()) - Point{0, kCellCenterY};
         return std::make_unique<LevelFailedSpinnerParticle>(kind, board, topLeft, piece.pulseAngle,
                                                             -board.effects.spiralAngle, velocity);
     }
     if (piece.type == CellType::FireBubble) {
         const int cel = Rand(look.Image()->GetCelCount());
-        return std::make_unique<LevelFailedBallParticle>(kind, board, place - HalfCel(*look.Image()), look.handle, cel,
+        return std::make_unique<LevelFailedBallParticle>(kind, board, place - HalfCel(look.Image()), look.handle, cel,
                                                          velocity);
     }
 
@@ -134,8 +133,7 @@ void ThrowField(GameBoard& board, int row, bool keepMotion) {
         if (!particle) continue;
 
         if (!keepMotion) particle->setPause((lowestRow - pos.row) * kThrowDelayPerRow - Rand(16.0f));
-        if (auto* ball = dynamic_cast<LevelFailedBallParticle*>(particle.get()))
-            ball->setSpeed(16 + Rand(5.0f), kGravity);
+        particle->setSpeed(16 + Rand(5.0f), kGravity);
         board.fieldLayer.addParticle(std::move(particle));
     }
 }
