@@ -4,6 +4,11 @@ from art.bosses.rig import *
 MAGMA = Tone("#fffbc4", "#ffc23a", "#e8481a")
 SPAN = 212
 _PIVOT = (-8, -11)
+_TONGUES = [(-44, -52, 21, -26), (44, -52, 21, 26), (-24, -62, 30, -12), (24, -62, 30, 12), (0, -68, 39, 0)]
+
+
+def _blaze(share, draw, *style):
+    return "".join(at(x, y + r * (1 - share) * .8, draw(flame_path(r * share, turn / 26), *style), turn=turn) for x, y, r, turn in _TONGUES)
 
 
 def _body():
@@ -14,22 +19,19 @@ def _body():
     glare = fill(slit, WHITE) + clip(slit, at(30, 5, pupil(10.5, "red"))) + stroke(slit, INK, 3)
     furnace = "M-50 28L-34 36L-26 29L-14 39L0 31L14 39L26 29L34 36L50 28Q44 58 24 64L16 56L8 67H-8L-16 56L-24 64Q-44 58 -50 28Z"
     embers = fill(disc(3, -60, 24) + disc(2, -64, 14) + disc(3, 61, 22) + disc(2, 57, 44), MAGMA.dark, .6)
-    return (mirrored(horn) + hide(head, MAGMA, embers) + mirrored(glare, at(-32, -9, brow(58, "iron", 27)))
+    # The crown fades as it pulses, and these duller flames then show through it.
+    smoulder = _blaze(1, fill, linear("#b8141f", "#f0501a"))
+    return (mirrored(horn) + _blaze(1, stroke, INK, 5) + hide(head, MAGMA, embers) + smoulder
+            + mirrored(glare, at(-32, -9, brow(58, "iron", 27)))
             + maw(furnace, at(0, 68, glow(44, "#ff5a14"), glow(20, "yellow"))))
 
 
 def _crown():
-    tongues = [(-44, -52, 21, -26), (44, -52, 21, 26), (-24, -62, 30, -12), (24, -62, 30, 12), (0, -68, 39, 0)]
-    layers = [(1, linear("#e8281f", "#ff7a14")), (.7, linear("#ff8a14", "#ffd83a")), (.4, "#fffbc4")]
-
-    def blaze(share, paint):
-        return "".join(at(x, y + r * (1 - share) * .8, paint(flame_path(r * share, turn / 26)), turn=turn) for x, y, r, turn in tongues)
-
-    return (clip(box(200, 80, 0, 0, -92), blaze(1, lambda path: stroke(path, INK, 5)))
-            + "".join(blaze(share, lambda path, paint=paint: fill(path, paint)) for share, paint in layers))
+    layers = [(1, linear("#ff4a1f", "#ff8a14")), (.7, linear("#ffa01f", "#ffd83a")), (.4, "#fffbc4")]
+    return "".join(_blaze(share, fill, paint) for share, paint in layers)
 
 
-BODY = Piece.pivoted(204, 240, _body(), _PIVOT)
+BODY = Piece.pivoted(204, 256, _body(), _PIVOT)
 CROWN = Piece.pivoted(204, 256, _crown(), _PIVOT)
 
 

@@ -19,7 +19,7 @@ def _body():
     teeth = fill(box(110, 50, 0, 0, 38), WHITE) + fill(box(14, 14, 0, 21, 32), "gold") + stroke("M-50 44Q0 32 50 44" + "".join(f"M{x} 20v40" for x in range(-28, 29, 14)), INK, 1.8)
     scowl = maw("M-43 46Q-42 25 0 25Q42 25 43 46Q42 55 30 52Q0 46 -30 52Q-42 55 -43 46Z", teeth)
     ledge = solid("M-54 -20L0 -10L54 -20L55 -9L0 1L-55 -9Z", "iron", line=2, bevel=2.5)
-    return (tube(oval(25, 20, 0, -57), "gold", 11, 3) + iron + bolts + at(0, -33, headline("10 t", 27, "foam"))
+    return (tube(oval(25, 20, 0, -55), "gold", 11, 3) + iron + bolts + at(0, -33, headline("10 t", 27, "foam"))
             + at(0, 2, eyes(15, 58, iris="orange", look=(0, .5))) + ledge + scowl
             + _barnacle(64, 42, 8) + _barnacle(58, 27, 5.5) + _barnacle(-66, 62, 7) + at(-57, -44, star(17, "pink"), turn=-20))
 

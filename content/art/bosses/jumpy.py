@@ -6,7 +6,7 @@ SPAN = 88
 
 
 def _body():
-    ear = solid(polygon([(8, -18), (29, -32), (30, -4)], 3), FUR, fill(polygon([(16, -17), (26, -24), (26, -10)], 1), "pink"), line=2, bevel=1.5, drop=0)
+    ear = solid(polygon([(8, -18), (30, -30), (30, -4)], 3), FUR, fill(polygon([(16, -17), (27, -23), (26, -10)], 1), "pink"), line=2, bevel=1.5, drop=0)
     tail = tube("M24 24C40 26 34 10 38 2", FUR, 5.5, 1.8, 0)
     stripes = stroke("M0 -24v9M-8 -23l2 7M8 -23l-2 7", FUR.dark, 2.8)
     head = hide(shag(35, 29, 16, .14), FUR, stripes, fill(oval(16, 11, 0, 15), "cream"), line=2, bevel=3, drop=0)

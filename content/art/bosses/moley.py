@@ -2,7 +2,7 @@
 from art.bosses.rig import *
 
 FUR = Tone("#f7dcc0", "#c99a78", "#7a4a3c")
-SPAN = 222
+SPAN = 228
 
 
 def _body():

@@ -7,13 +7,13 @@ SPAN = 232
 
 def _body():
     spikes = "".join(at(x, y * .92, fang(0, 0, 17, -20), turn=angle) for x, y, angle in around(14, 56) if not 80 < angle < 280)
-    legs = mirrored(*(tube(path, SHELL, 7) for path in ("M54 4L70 8L71 24", "M50 -12L68 -14L72 -4")))
+    barbs = mirrored(*(at(*polar(60, angle), fang(0, 0, 15, -17), turn=angle) for angle in (84, 106)))
     plates = stroke("M-22 -56L-14 -28L0 -20L14 -28L22 -56M0 -20V-8M-66 2L-30 -2L-14 -28M66 2L30 -2L14 -28", SHELL.dark, 2.2, .8)
     shell = hide("M0 -56C40 -56 66 -34 66 2C66 40 36 62 0 62C-36 62 -66 40 -66 2C-66 -34 -40 -56 0 -56Z", SHELL, plates, sheen(-8, -45, 14, 5, -5))
     teeth = ("".join(fang(x, 7 - x * x / 260, 14, 22 - abs(x) * .16) for x in range(-35, 36, 14))
              + "".join(fang(x, 53 - x * x / 110, 12, -16) for x in range(-28, 29, 14)))
     claw = at(53, 48, hide("M6 18C-14 22 -26 8 -24 -4L-6 2L-14 -18C4 -24 20 -10 18 4Q16 15 6 18Z", "red", sheen(2, -10, 7, 3, 30), line=2.4, bevel=3, drop=0))
-    return (spikes + legs + shell + maw("M-48 2Q0 18 48 2Q44 52 0 52Q-44 52 -48 2Z", teeth, tongue=(18, 0, 46))
+    return (spikes + barbs + shell + maw("M-48 2Q0 18 48 2Q44 52 0 52Q-44 52 -48 2Z", teeth, tongue=(18, 0, 46))
             + mirrored(claw, at(39.5, -23, metal(disc(15), "gold", bevel=2))))
 
 

@@ -1,7 +1,7 @@
 """Shieldy: a pompous knight's helmet behind five circling shields."""
 from art.bosses.rig import *
 
-SPAN = 210
+SPAN = 192
 
 
 def _body():
@@ -12,7 +12,7 @@ def _body():
     visor = metal("M-68 12Q-30 22 0 14Q30 22 68 12C64 46 30 62 0 72C-30 62 -64 46 -68 12Z", "silver", fill(slots, INK),
                   fill("M0 0H80V80H0Z", INK, .12), drop=0) + tube("M-67 13Q-30 23 0 15Q30 23 67 13", "gold", 4.5, 1.6, 0)
     peak = metal("M-71 -39L0 -27L71 -39L69 -27L7 -13L0 12L-7 -13L-69 -27Z", "gold", line=2.2, bevel=2.5, drop=2)
-    return (helm + at(0, -1, plume) + opening + mirrored(at(-37, -6, socket(17))) + visor + peak + at(0, -34, ball(9, "sky"))
+    return (helm + at(0, 2, plume) + opening + mirrored(at(-37, -6, socket(17))) + visor + peak + at(0, -34, ball(9, "sky"))
             + mirrored(at(69, 6, rivet(6.5))))
 
 
@@ -29,8 +29,9 @@ SHIELD = Piece(98, 62, _shield())
 
 
 def assembled():
-    shields = "".join(at(x + 2, y + 5, SHIELD.drawing, turn=angle + 180) for x, y, angle in around(5, 80, 36))
-    return at(-2, -6, BODY.drawing, BODY.carry(EYE, (44, 71), (116, 71), scale=.8), shields)
+    """With only two of his shields, as the whole ring would hide his outline."""
+    shields = mirrored(at(*polar(80, 130), SHIELD.drawing, turn=-50, scale=.9))
+    return at(0, -6, BODY.drawing, BODY.carry(EYE, (44, 71), (116, 71), scale=.8), shields)
 
 
 @recipe

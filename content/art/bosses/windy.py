@@ -22,8 +22,8 @@ def _body():
 def _gust():
     """Leaves the lips at the middle of its top edge."""
     fade = linear((0, WHITE, .75), (.6, "#d6ffff", .3), (1, "#d6ffff", 0))
-    streams = "M-4 -92C-8 -50 -20 -10 -34 20c-12 24 -34 6 -20 -6M4 -92C8 -40 18 10 32 46c10 22 34 6 20 -8M0 -88C2 -20 -6 30 -10 64c-3 24 -28 18 -20 2M14 -50Q24 -18 40 -4c12 8 18 -8 8 -10M8 20Q12 50 12 80"
-    return fill("M-7 -95H7Q26 -20 66 92H-66Q-26 -20 -7 -95Z", fade) + stroke(streams, AIR.dark, 7, .45) + stroke(streams, WHITE, 4, .95)
+    streams = "M-4 -90C-8 -50 -20 -10 -34 20c-12 24 -34 6 -20 -6M4 -90C8 -40 18 10 32 46c10 22 34 6 20 -8M0 -88C2 -20 -6 30 -10 64c-3 24 -28 18 -20 2M14 -50Q24 -18 40 -4c12 8 18 -8 8 -10M8 20Q12 50 12 80"
+    return fill("M-7 -93H7Q26 -20 66 92H-66Q-26 -20 -7 -93Z", fade) + stroke(streams, AIR.dark, 7, .45) + stroke(streams, WHITE, 4, .95)
 
 
 BODY = Piece.pivoted(220, 176, _body(), (-7, 0))

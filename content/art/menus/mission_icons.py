@@ -1,10 +1,10 @@
 """The round pictures of the daily missions, each drawn within a circle of radius 50, and the banner that shows one."""
 from art.bosses.figures import figure
 from art.kit import *
-from art.menus.achievement_icons import burst, comet, portal, tag, trail
+from art.menus.achievement_icons import burst, comet, ghost_driver, portal, tag, trail
 from art.playfield.blocks import wooden_block
 from art.playfield.fire import fire_ball, fire_hoop, fire_imp, lava_rock
-from art.playfield.marbles import colour_bottle, colour_mine, ghost_glyph
+from art.playfield.marbles import colour_bottle, colour_mine
 from art.playfield.specials import bomb, lightning_orb, marble_mine, skull_medallion, teleporter
 from art.playfield.treasure import multiplier
 
@@ -71,7 +71,7 @@ def _reef():
 
 
 def _boss(name, tone):
-    return figure(name, 84), tone
+    return figure(name, 88), tone
 
 
 def _super_scorer(amount, metal_tone, tone):
@@ -83,13 +83,13 @@ def _icons():
     hoop = fire_hoop()
     return [
         (at(-4, -3, key(76), turn=35) + _tick(), "teal"),
-        (_big(hoop) + _marbles((0, 2, "blue", 15)), "night"),
+        (_big(hoop, scale=1.6) + _marbles((0, 0, "blue", 20)), "night"),
         (solid(box(22, 110, 0, -44), "wood") + trail("M8 42L-29 8L6 -16") + at(-29, 8, sparkle(13)) + _marbles((16, -18, "red", 20)), "sky"),
         (at(14, 14, wooden_block(), scale=.85) + at(-3, -2, burst(20)) + stroke("M-14 -12L6 -52", INK, 5, dash="5 4") + at(-19, -6, ball(22, "iron")), "orange"),
-        (_big(bomb(), scale=1.2), "yellow"),
+        (_big(bomb(), scale=1.05, y=3), "yellow"),
         (at(-10, 7, bubble(28)) + at(22, -18, bubble(16)) + at(26, 22, bubble(10)), "blue"),
         (at(0, -5, burst(44, "yellow", 12)) + _big(colour_mine("magenta"), scale=1, y=-6) + tag("15K", "foam"), "plum"),
-        (at(0, 26, stroke("M-40 0H40", "magenta", 16)) + at(0, -4, colour_bottle(), scale=1.2, turn=-14), "cyan"),
+        (at(0, 26, stroke("M-40 0H40", "magenta", 16)) + at(0, -4, colour_bottle(), scale=1.05, turn=-14), "cyan"),
         (_big(colour_mine("green")), "magenta"),
         (_forest(), "sky"), (_jungle(), "teal"), (_hills(), "blue"), (_sands(), "orange"), (_reef(), "blue"),
         _boss("confetti", "teal"),
@@ -100,9 +100,9 @@ def _icons():
         _boss("shrinky", "magenta"), _boss("smokey", "orange"), _boss("windy", "blue"), _boss("yeti", "plum"),
         (at(-14, 0, play_icon(52, "yellow")) + at(19, 0, play_icon(52, "yellow")), "sky"),
         (at(-7, 7, _big(fire_imp(), scale=1.3), bubble(31, "fire")) + at(22, -20, solid(drop_path(19), "sky"), turn=20), "night"),
-        (_big(hoop, scale=1.1, y=-6) + at(0, -10, flame(38)) + tag("20K", "foam"), "plum"),
+        (_big(hoop, scale=1.35, y=-6) + at(0, -10, flame(38)) + tag("20K", "foam"), "plum"),
         (at(3, -3, comet(at(0, 0, fire_ball(), scale=.75), -135)), "blue"),
-        (at(0, 0, ball(36, "ice"), opacity=.55) + at(0, 2, silhouette(INK, _big(ghost_glyph()), grow=2.5)) + _big(ghost_glyph()), "night"),
+        (_big(ghost_driver(), scale=1.05), "plum"),
         (at(6, -6, comet(lava_rock(22), 40)) + at(-24, -22, lava_rock(9)), "night"),
         (at(-25, 17, star(17), turn=-16) + at(25, 17, star(17), turn=16) + at(0, -6, star(35)), "blue"),
         _boss("jumpy", "plum"),
@@ -113,7 +113,7 @@ def _icons():
         (fill("M-13 -50H13L27 28H-27Z", linear((0, WHITE, .2), (1, "#d6ffff", .9))) + at(0, 27, portal(28, "cyan"), scale=(1, .42)) + _marbles((0, -10, "magenta", 20)), "plum"),
         (_big(marble_mine(), scale=1.15, y=-2) + _tick(), "yellow"),
         (_shake() + at(0, 0, key(78), turn=14), "red"),
-        (_big(multiplier(2), scale=1.3), "green"),
+        (_big(multiplier(2), scale=1.6), "green"),
         (_marbles((-30, 2, "cyan", 12), (-10, -8, "yellow", 16)) + at(19, -12, burst(27), marble("red", 16)) + tag("x10"), "magenta"),
         (_marbles((-31, -15, "red", 13), (-31, 15, "red", 13), (31, -15, "blue", 13), (31, 15, "blue", 13)) + rainbow_marble(27), "green"),
         (at(-11, -5, clock(66)) + at(21, 15, hourglass(46), turn=14), "cyan"),
@@ -127,7 +127,7 @@ def _icons():
         ("".join(solid(box(25, height, 3, x, 40 - height / 2), tone) for x, height, tone in ((-25, 30, "silver"), (25, 22, "bronze"), (0, 42, "gold")))
          + at(0, 14, label("1", 26)) + at(0, -23, trophy(42)), "blue"),
         (chest(74, opened=True), "plum"),
-        # The last two cels belong to no mission yet.
+        # The last two cels only fill the sheet.
         (coin_pile(76), "green"), (gem(34), "sky"),
     ]
 
