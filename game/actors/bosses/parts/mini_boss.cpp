@@ -1,6 +1,7 @@
 #include "game/actors/bosses/parts/mini_boss.h"
 
 #include <utility>
+#include "game/actors/particles/level_failed_ball_particle.h"
 
 #include "game/playfield/game_board.h"
 
@@ -10,7 +11,7 @@ bool MiniBoss::UpdateF(float ticks) {
     return false;
 }
 
-std::unique_ptr<PCParticle> MiniBoss::GetLevelFailedBallParticle(Point) {
+std::unique_ptr<LevelFailedBallParticle> MiniBoss::GetLevelFailedBallParticle(Point) {
     if (!std::exchange(imploded_, true)) AddDeathEffect();
     return nullptr;
 }

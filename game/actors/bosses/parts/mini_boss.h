@@ -8,7 +8,7 @@ public:
     using Boss::Boss;
 
     bool UpdateF(float ticks) final;
-    std::unique_ptr<PCParticle> GetLevelFailedBallParticle(Point velocity) override;
+    std::unique_ptr<LevelFailedBallParticle> GetLevelFailedBallParticle(Point velocity) override;
     void Revive() override { imploded_ = false; }
     bool IsMiniBoss() const override { return true; }
     void AddDeathEffect() override;
