@@ -41,7 +41,8 @@ using RewardTest = FieldTutorialTest;
 
 TEST_F(FieldTutorialTest, NewThingsAreIntroducedInOrderAndOnlyOnce) {
     GameBoard& board = Start({TUT_COLOR_MINE, TUT_BRICK, TUT_WOOD, TUT_STEEL, TUT_SKULL}, "14 C 30 G 11 B 64 R C Y");
-    EXPECT_THAT(ReadDialogs(600), ElementsAre("Wooden Block", "Brick Block", "Color Mine", "Skull"));
+    // A hint does not wait for the first ball, as the introductions do.
+    EXPECT_THAT(ReadDialogs(600), ElementsAre("Skull", "Wooden Block", "Brick Block", "Color Mine"));
     EXPECT_TRUE(autoplay::IsReadyToShoot(board));
     EXPECT_EQ(board.GetUnseenIntroTutorial(), TUT_NONE);
     EXPECT_FALSE(profile.TutorialCompleted(TUT_STEEL));

@@ -49,6 +49,12 @@ void ShowSteelBall(Driver& driver) {
     driver.Step(kFramesPerSecond);
 }
 
+void ShowAiming(Driver& driver) {
+    GameBoard& board = OpenSampler(driver, kDeepBlueReef);
+    board.TouchBegan(600, board.layout.playHeight - 330, 1);
+    driver.Step(kFramesPerSecond);
+}
+
 auto Explaining(TutorialFlag flag) {
     return [flag](Driver& driver) {
         GameBoard& board = OpenSampler(driver);
@@ -65,6 +71,7 @@ const SceneList kScenes{
     {"scenery-snow", InWorld(kIceyHills)},
     {"scenery-desert", InWorld(kShiftingSands)},
     {"scenery-reef", InWorld(kDeepBlueReef)},
+    {"hud-aiming", ShowAiming},
     {"hud-busy", ShowBusyHud},
     {"hud-steel-ball", ShowSteelBall},
     {"tutorial-key", Explaining(TUT_KEY)},
