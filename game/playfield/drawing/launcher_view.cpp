@@ -58,7 +58,7 @@ void DrawAim(Graphics* g, const GameBoard& board) {
     const AimArrow& arrow = board.hud.arrow;
     const auto channel = [&](int index) { return static_cast<int>(arrow.color[index]); };
     const ScopedTint tint(g, Faded(arrow.alpha * kFullAlpha / 2, {channel(0), channel(1), channel(2)}));
-    const Point pivot = board.layout.LauncherCenter();
+    const Point pivot = board.layout.loadPath.point(3);  // It sinks with the spring, in line with the aim path.
     for (DrawMode mode : {DrawMode::Normal, DrawMode::Additive}) {
         const ScopedDrawMode blending(g, mode);
         g->DrawImageRotatedF(IMAGE__GAME_INTERFACE_AIM, pivot.x, pivot.y, ToDegrees(board.launcher.aim.angle), -100, 0);
