@@ -9,6 +9,8 @@
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
 #include "framework/util/strings.h"
+#include "game/board_ids.h"
+#include "game/map/map_board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/profile_keys.h"
 
@@ -150,7 +152,7 @@ void PlayerProfile::InterpretAchievementDataFromCloud(std::string_view text) {
         if (AchievementReached(id, 0, /*toCloud=*/false)) GrantAchievementFromCloud(id);
     }
     SaveAchievementsToCloud();
-    // PENDING(MapBoard): when Board::GetBoard finds the map (id 17), call its PlayerAchievementsDidSynch()
+    if (auto* map = dynamic_cast<MapBoard*>(Board::GetBoard(kMapBoardId))) map->PlayerAchievementsDidSynch();
 }
 
 // Progress only ever grows.

@@ -3,6 +3,7 @@
 #include "engine/settings.h"
 #include "framework/bridges/analytics.h"
 #include "framework/bridges/gc_manager.h"
+#include "game/map/map_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/steps.h"
 #include "game/playfield/game_board.h"
@@ -124,7 +125,7 @@ void CompleteLevel(GameBoard& board, const Outcome& outcome) {
     board.attempt.endReason = LevelEndReason::Completed;
     board.SendBetaData(board.attempt.endReason);
     gPlayerProfile.LevelCompleted(board.tournament, outcome.stars, outcome.firstClear);
-    // PENDING(MapBoard): MapBoard::SetShouldShowStarsEffect(true)
+    MapBoard::SetShouldShowStarsEffect(true);
     ReportCollectedCoins(board);
     OpenCompletedScreen(board, outcome);
 }

@@ -6,6 +6,7 @@
 #include "framework/bridges/analytics.h"
 #include "framework/scene/transition.h"
 #include "game/assets/catalogue.h"
+#include "game/map/map_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/ramps.h"
 #include "game/playfield/flow/steps.h"
@@ -37,9 +38,8 @@ void Restart(GameBoard& board) {
 
 void ReplayAfterWin(GameBoard& board) {
     board.SaveCollectedOrbs();
-    PCImage* portrait = nullptr;  // PENDING(MapBoard): MapBoard::GetPlayerImage()
     PlacePlayerInTopScores(gPlayerProfile.LevelScore(kCurrentLevel), TournamentManager::GetTheDamnedNameToUse(),
-                           portrait);
+                           MapBoard::GetPlayerImage());
     Restart(board);
 }
 
@@ -91,9 +91,9 @@ void OpenContinueOffer(GameBoard& board) {
     // SetRewardedAdMessage(MSG_CONTINUE_AFTER_VIDEO)
 }
 
-void LeaveForMap(const GameBoard& /*board*/, bool /*centerOnNextLevel*/) {
-    // PENDING(MapBoard): Board::SetBoard<MapBoard>(board.tournament ? 1 : gPlayerProfile.LevelPack() + 1,
-    // centerOnNextLevel, false, 0)
+void LeaveForMap(const GameBoard& board, bool centerOnNextLevel) {
+    Board::SetBoard<MapBoard>(board.tournament ? MapBoard::kBonusMap : gPlayerProfile.LevelPack() + 1,
+                              centerOnNextLevel);
 }
 
 void GameBoard::Popped(IntCode message) {

@@ -7,6 +7,7 @@
 #include "framework/graphics/pc_image.h"
 #include "framework/util/random.h"
 #include "game/actors/teleporter.h"
+#include "game/map/map_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/game_board.h"
 #include "game/playfield/scoring/flying_texts.h"
@@ -63,7 +64,7 @@ LevelSetup FreshSetup(bool tournament) {
 
 void GameBoard::initLevelData() {
     FirebaseHelper::SetScreenName("game");
-    // PENDING(MapBoard): MapBoard::SetShouldShowStarsEffect(false)
+    MapBoard::SetShouldShowStarsEffect(false);
 
     setup = FreshSetup(tournament);
     actors = {};

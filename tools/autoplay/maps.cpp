@@ -1,0 +1,26 @@
+#include "tools/autoplay/maps.h"
+
+#include <limits>
+
+#include "game/profile/player_profile.h"
+
+namespace autoplay {
+
+bool TapDot(Driver& driver, int code) {
+    MapBoard* map = WaitFor<MapBoard>(driver);
+    if (!map) return false;
+    map->ScrollToDot(code);
+    const std::optional<Point> center = map->DotCenter(code);
+    if (center) driver.Tap(center->x, center->y);
+    return center.has_value();
+}
+
+void EarnSilverTickets(int count) {
+    for (const AchievementId id : kAllAchievements) {
+        if (count <= 0) return;
+        gPlayerProfile.AchievementReached(id, std::numeric_limits<int>::max(), /*toCloud=*/false);
+        if (gPlayerProfile.ClaimAchievement(id)) --count;
+    }
+}
+
+}  // namespace autoplay
