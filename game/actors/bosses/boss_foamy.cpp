@@ -6,6 +6,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
 #include "game/actors/bosses/boss_portraits.h"
+#include "game/actors/particles/particle_math.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/drawing/paint.h"
 #include "game/playfield/game_board.h"
@@ -21,7 +22,7 @@ Point Quiver(float phase) { return {Pulse(phase, 0.05f, 1), 1 + 0.05f * std::cos
 
 }  // namespace
 
-BossFoamy::Foam::Foam(Point start, Point end) : path_(start, end, end), phase_(Rand(2 * kPi)) {}
+BossFoamy::Foam::Foam(Point start, Point end) : path_(start, end, end), phase_(RandomRadians()) {}
 
 void BossFoamy::Foam::Update(float ticks, float top, float bottom) {
     progress_ = std::min(progress_ + 0.01f * ticks, 1.0f);
@@ -90,7 +91,7 @@ Point BossFoamy::PickFoamSpot() const {
 }
 
 void BossFoamy::PuffBubble() {
-    const Point outward = Heading(Rand(2 * kPi));
+    const Point outward = RandomHeading();
     const Point start = DrawnCenter() + outward * 60;
     auto& bubble =
         board_.fieldLayer.addFirst<MovingFadingParticle>(start.x, start.y, RandomPiece("boss_foamy_particles_", 7));

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "game/actors/bosses/boss_bouncy.h"
+#include "game/actors/bosses/boss_confetti.h"
+#include "game/actors/bosses/boss_flamey.h"
 #include "game/actors/bosses/boss_foamy.h"
+#include "game/actors/bosses/boss_heavy.h"
+#include "game/actors/bosses/boss_huey.h"
+#include "game/actors/bosses/boss_jumpy.h"
+#include "game/actors/bosses/boss_leafy.h"
 #include "game/actors/bosses/boss_portraits.h"
 #include "game/assets/atlas.h"
 
@@ -14,12 +21,21 @@ std::unique_ptr<Boss> Make(GameBoard& board, GridPos base) {
     return std::make_unique<Kind>(board, base);
 }
 
+constexpr PieceBinding kConfettiPortraits[] = {{&IMAGE__BOSS_CONFETTI, "boss_confetti"}};
+constexpr PieceBinding kJumpyPortraits[] = {{&IMAGE__BOSS_JUMPY, "boss_jumpy"}};
 constexpr PieceBinding kFoamyPortraits[] = {{&IMAGE__BOSS_FOAMY, "boss_foamy"},
                                             {&IMAGE__BOSS_FOAMY_EYE, "boss_foamy_eye"}};
 
 // Id, level code, hit points, atlas.
 constexpr BossKind kBosses[] = {
+    {BossId::Leafy, 3005, 8, "graphics/boss_leafy_atlas", Make<BossLeafy>},
+    {BossId::Confetti, 3050, 5, "graphics/boss_confetti_atlas", Make<BossConfetti>, kConfettiPortraits},
+    {BossId::Jumpy, 3030, 5, "graphics/boss_jumpy_atlas", Make<BossJumpy>, kJumpyPortraits},
+    {BossId::Flamey, 3075, 8, "graphics/boss_flamey_atlas", Make<BossFlamey>},
+    {BossId::Huey, 3115, 7, "graphics/boss_huey_atlas", Make<BossHuey>},
+    {BossId::Bouncy, 3135, 7, "graphics/boss_bouncy_atlas", Make<BossBouncy>},
     {BossId::Foamy, 3145, 4, "graphics/boss_foamy_atlas", Make<BossFoamy>, kFoamyPortraits},
+    {BossId::Heavy, 3065, 9, "graphics/boss_heavy_atlas", Make<BossHeavy>},
 };
 
 std::map<BossId, Atlas> loadedAtlases;

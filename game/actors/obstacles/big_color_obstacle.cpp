@@ -17,9 +17,9 @@ constexpr Point kImageCenter{78, 78};
 constexpr float kHiddenAboveY = -100;  // What is left of it then is behind the top bar.
 constexpr float kGhostScale = 2.75f;
 
-PCImage** ImageOf(ObstacleKind kind) { return IsBigMarble(kind) ? kImages[ColorOf(kind)] : nullptr; }
-
 }  // namespace
+
+PCImage** BigColorObstacle::ImageOf(ObstacleKind kind) { return IsBigMarble(kind) ? kImages[ColorOf(kind)] : nullptr; }
 
 CellImage BigColorObstacle::Picture() const { return {ImageOf(kind_), 0, {-17, 5}}; }
 

@@ -15,6 +15,7 @@ public:
 
     // The new colour counts at once and shows once `fade` has climbed past 0. Ignored while a change is showing.
     void ChangeColor(ObstacleKind kind, float fade);
+    static PCImage** ImageOf(ObstacleKind kind);  // Null unless it is a big marble.
     static void DrawBall(Graphics* g, ObstacleKind kind, Point topLeft);
 
 private:

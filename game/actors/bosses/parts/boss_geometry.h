@@ -22,6 +22,12 @@ constexpr std::array<GridPos, 12> HexRing(GridPos base) {
     return ring;
 }
 
+// The three cells under the hexagon, from the left.
+constexpr std::array<GridPos, 3> HexUnderside(GridPos base) {
+    const GridPos middle{HexMiddle(base).col, base.row + 3};
+    return {middle.West(), middle, middle.East()};
+}
+
 // The direction in which a ball leaves a round body.
 inline Point ReflectOff(Point center, Point ball, Point direction) {
     const Point normal = (ball - center).Normalized();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/actors/bosses/parts/emitter.h"
+#include "game/actors/bosses/parts/mini_boss.h"
+#include "game/actors/bosses/parts/spat_marbles.h"
+
+// The mini boss that spits new marbles onto the free cells around it: one now and then, and a handful when hit.
+class BossConfetti : public MiniBoss {
+public:
+    BossConfetti(GameBoard& board, GridPos base) : MiniBoss(board, BossId::Confetti, base, Shape::Single) {}
+
+    bool Hit(HitType hit, bool force, GridPos from) override;
+
+    // Fewer when there is no room.
+    void Spit(int count);
+
+private:
+    void Act(float ticks) override;
+    Figure Look() const override;
+    void DrawInFront(Graphics* g) const override { marbles_.Draw(g); }
+    void ThrowConfetti();
+
+    float spitCountdown_ = 250;
+    SpatMarbles marbles_{board_};
+    Emitter confetti_;
+};
