@@ -35,8 +35,8 @@ def _size(level):
 def _everything_hangs(level):
     solid = level.solid_cells()
     holds = [cell for cell in solid if cell[1] == 0 or level.cells[cell].kind in HOVERING]
-    for row in sorted({row for _, row in solid - flood(holds, solid)}):
-        yield "hangs from nothing", row
+    if loose := solid - flood(holds, solid):
+        yield f"{len(loose)} cell(s) from here down hang from nothing", min(row for _, row in loose)
 
 
 def _one_goal(level):
@@ -111,7 +111,7 @@ def _tutorials_work(level):
         first_colour = {cell for cell, piece in level.cells.items() if piece.symbol == level.balls[:1]}
         # The dressing may break up any larger group.
         if level.lowest_row() != FIRST_TAP[1] or len(flood([FIRST_TAP], first_colour)) != 2:
-            yield f"the first tap needs a pair of the first ball's colour at {FIRST_TAP}, in the lowest row", FIRST_TAP[1]
+            yield f"the lowest row needs a pair of the first ball's colour at {FIRST_TAP}", FIRST_TAP[1]
     if level.id == (1, 7) and level.lowest_row() not in BANK_SHOT_ROWS:
         yield "the bank-shot tutorial needs row 16 or 17 to be the lowest", level.lowest_row()
     if level.id == campaign.FIRST_IN_GRID["lightning"] and "level lightning" not in names:

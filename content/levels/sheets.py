@@ -1,6 +1,9 @@
 """Contact sheets of levels, drawn with the baked art of the play field."""
 from PIL import Image, ImageDraw, ImageFont
 
+from art.bosses.figures import figure
+from art.kit import picture
+from bake import render
 from bake.preview import BACKDROP, CANVAS, atlas_pieces
 from levels.campaign import label
 
@@ -17,9 +20,8 @@ class Painter:
     """Draws levels with the pictures found in a resource folder."""
 
     def __init__(self, resources):
-        self._graphics = resources / "graphics"
         self._art = {}
-        for name, image in atlas_pieces(self._graphics / "game_elements_interface_atlas.png", "").items():
+        for name, image in atlas_pieces(resources / "graphics" / "game_elements_interface_atlas.png", "").items():
             name = name.removeprefix("bubble_")
             columns, rows = CEL_GRIDS.get(name, (1, 1))
             self._art[name] = image.crop((0, 0, image.width // columns, image.height // rows))
@@ -39,19 +41,10 @@ class Painter:
     def _picture(self, placed):
         piece = placed.piece
         if not piece.art:
-            return self._boss(piece.name, 60 if len(placed.cells) == 1 else 160)
+            size = COLUMN_PITCH * len({row for _, row in placed.cells}) + MARGIN
+            return render(picture(size, size, figure(piece.name.lower(), size)))
         names = piece.art.split("|")
         return self._art[names[list(piece.codes).index(placed.shape) % len(names)]]
-
-    def _boss(self, name, size):
-        """The largest piece of the boss's atlas, or a disc where that has not been baked."""
-        atlas = self._graphics / f"boss_{name.lower()}_atlas.png"
-        if atlas.exists():
-            pieces = atlas_pieces(atlas, "")
-            return pieces.get(f"boss_{name.lower()}") or max(pieces.values(), key=lambda piece: piece.height)
-        disc = Image.new("RGBA", (size, size))
-        ImageDraw.Draw(disc).ellipse((0, 0, size, size), "black", "white", 6)
-        return disc
 
 
 def _middle(cells):
