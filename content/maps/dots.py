@@ -1,4 +1,5 @@
 """Spreads a world's levels along its road."""
+import functools
 import math
 from typing import NamedTuple
 
@@ -6,7 +7,8 @@ from maps.geometry import STEP_X, STEP_Y, centre, overlap
 
 DOT_SIZE, BOSS_DOT_SIZE = (100, 68), (132, 84)
 FIGURE_SIZE = (136, 140)
-SAMPLES = 16
+SAMPLES = 24
+RELAXATIONS = 30
 # Dots are wider than tall, so a gap across counts for less than a gap down.
 ACROSS = .75
 BOSS_ROOM = 1.25
@@ -49,17 +51,20 @@ def road_points(road, sides):
 
 
 def spread(points, names, bosses):
-    """A Dot for each name, as far apart as the road allows, with more room around the bosses."""
-    def place(gap):
-        dots, ahead = [Dot(names[0], *points[0])], iter(points)
-        for name in names[1:]:
-            last = dots[-1]
-            room = gap * (BOSS_ROOM if name in bosses or last.boss else 1)
-            candidates = (Dot(name, x, y, bosses.get(name, "")) for x, y in ahead if math.hypot((x - last.x) * ACROSS, y - last.y) >= room)
-            dots.append(next((dot for dot in candidates if not (dot.covers(last) or last.covers(dot))), None))
-            if not dots[-1]:
-                return None
-        return dots
+    """A Dot for each name from one end of the road to the other, evenly spaced to the eye."""
+    def dot(i, place):
+        return Dot(names[i], *points[place], bosses.get(names[i], ""))
 
-    *dots, last = next(filter(None, (place(gap / 2) for gap in range(400, 0, -1))))
-    return [*dots, Dot(last.name, *points[-1], last.boss)]
+    def strain(i, place):
+        return _crowding(dot(i - 1, places[i - 1]), dot(i, place)) + _crowding(dot(i, place), dot(i + 1, places[i + 1]))
+
+    places = [i * (len(points) - 1) // (len(names) - 1) for i in range(len(names))]
+    for _ in range(RELAXATIONS):
+        for i in range(1, len(names) - 1):
+            places[i] = min(range(places[i] - 2, places[i] + 3), key=functools.partial(strain, i))
+    return [dot(i, place) for i, place in enumerate(places)]
+
+
+def _crowding(a, b):
+    gap = math.hypot((a.x - b.x) * ACROSS, a.y - b.y) / (BOSS_ROOM if a.boss or b.boss else 1)
+    return (10 if a.covers(b) or b.covers(a) else 1) / gap ** 2

@@ -5,7 +5,7 @@ import random
 from bake import BakeError
 from maps.geometry import SE, SIDES, SW, beside, cell_at, cells_within, centre, neighbours, regions, tiles_apart
 
-VERGE = 2.3
+KNOLL = 30
 TERRACE = 40
 MAX_HEIGHT = 100
 
@@ -22,8 +22,10 @@ class Terrain:
         rivers = {cell for river in source.get("rivers", []) for cell in _walk(river)} & set(self.heights)
         self.water = lakes | rivers
         self.falls = [(cell, side) for cell in sorted(rivers) for side in (SE, SW) if beside(cell, side) not in self.heights]
+        self._raise_knolls(source)
         self._raise_hills(source.get("hills", []))
-        self._crumble_shore()
+        self._keep_sight_lines()
+        self._crumble_shore(source.get("chasms", []))
         self.isles = {(x, y) for x, y, _ in source.get("isles", [])}
         self.heights |= dict.fromkeys(sorted(self.isles), 0)
 
@@ -43,21 +45,31 @@ class Terrain:
                     return cell if y - top_y <= half else None
         return None
 
+    def _swell(self, cells):
+        """{cell: -1..1}, changing gently from each cell to the next."""
+        first, second = (self._rng.uniform(0, math.tau) for _ in range(2))
+        return {(x, y): (math.sin(x * .55 + y * .2 + first) + math.sin(y * .5 - x * .3 + second)) / 2 for x, y in cells}
+
     def _land(self, source, lakes):
-        phases = [self._rng.uniform(0, math.tau) for _ in range(2)]
-
-        def verge(x, y):
-            return VERGE + .45 * math.sin(x * .55 + y * .2 + phases[0]) + .45 * math.sin(y * .5 - x * .3 + phases[1])
-
-        spots = [(*cell, verge(*cell)) for cell in self.road_sides]
+        spots = [(*cell, source["verge"] + .8 * swell) for cell, swell in self._swell(self.road_sides).items()]
         spots += [spot[:3] for key in ("hills", "groves") for spot in source.get(key, [])]
         spots += [(x, y, 1.6) for x, y, _ in source["landmarks"]]
         land = {cell for spot in spots for cell in cells_within(*spot)}
+        land |= {cell for clearing in source.get("clearings", []) for cell in cells_within(*clearing)}
         land |= {cell for cell in _fringe(land) if sum(other in land for other in neighbours(cell)) >= 3}
         land -= {cell for chasm in source.get("chasms", []) for cell in cells_within(*chasm)}
         land |= set(self.road_sides) | {cell for lake in lakes for cell in cells_within(*lake, 1.5)}
         land = {(x, y) for x, y in land if x >= 0 and y >= 0}
         return set().union(*(region for region in regions(land) if len(region) > 3))
+
+    def _raise_knolls(self, source):
+        """Low rises in the bends of the road, wherever nothing needs level ground."""
+        level = {near for cell in [*self.road_sides, *self.water] for near in cells_within(*cell, 1)}
+        level |= {near for x, y, _ in source["landmarks"] for near in cells_within(x, y, 1.5)}
+        level |= {near for clearing in source.get("clearings", []) for near in cells_within(*clearing)}
+        for cell, swell in self._swell(self.heights).items():
+            if cell not in level and swell > .1:
+                self.heights[cell] = KNOLL
 
     def _raise_hills(self, hills):
         for x, y, radius, height in hills:
@@ -65,14 +77,17 @@ class Terrain:
                 if cell in self.heights:
                     terraces = math.ceil((1.01 - tiles_apart(cell, (x, y)) / radius) * height / TERRACE * 1.3)
                     self.heights[cell] = max(self.heights[cell], min(height, terraces * TERRACE, MAX_HEIGHT))
-        # Roads and water are painted over all the blocks, so no hill may stand in front of them.
+
+    def _keep_sight_lines(self):
+        """Roads and water are painted over all the blocks, so no hill may stand in front of them."""
         for x, y in [*self.road_sides, *self.water]:
             for dx, dy, most in ((0, 0, 0), (-1, 1, 0), (1, 1, 0), (0, 2, 0), (-1, 3, 80), (1, 3, 80), (0, 4, 80)):
                 if (x + dx, y + dy) in self.heights:
                     self.heights[x + dx, y + dy] = min(self.heights[x + dx, y + dy], most)
 
-    def _crumble_shore(self):
+    def _crumble_shore(self, chasms):
         level = {near for cell in [*self.road_sides, *self.water] for near in cells_within(*cell, 1.5)}
+        level |= {near for x, y, radius in chasms for near in cells_within(x, y, radius + 1)}
         for cell, height in self.heights.items():
             open_front = sum(beside(cell, side) not in self.heights for side in (SE, SW))
             if not height and cell not in level and self._rng.random() < .4 * open_front:

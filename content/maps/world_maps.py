@@ -67,6 +67,8 @@ def bake_map(out, name, world, theme, extra_pieces=None):
     scenery = Scenery(source, terrain, props, dots, sum(roads, []))
     for kind, position in source.get("boards", {}).items():
         scenery.put_board(kind, *from_scroll(terrain, *position))
+    for position in source.get("vents", []):
+        scenery.put_if_free("vent", *from_scroll(terrain, *position))
     scenery.plant(source)
     decorations += scenery.placed
     check(source, terrain, dots, decorations, props)

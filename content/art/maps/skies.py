@@ -27,8 +27,8 @@ def ridge(y, rise, pitch, colour, haze, rounding=200):
 
 def treeline(y, r, colour, haze):
     rng = random.Random(y)
-    crowns = "".join(disc(r * rng.uniform(.7, 1.25), x, y + 22 * math.sin(x / 90 + y) + rng.uniform(-8, 8)) for x in range(0, WIDTH + r, r))
-    return fill(crowns + box(WIDTH, HEIGHT, 0, WIDTH / 2, y + 24 + HEIGHT / 2), linear(colour, haze, start=(0, y - r), end=(0, y + 260), absolute=True))
+    crowns = "".join(disc(r * rng.uniform(.7, 1.25), x, y + r * .3 * math.sin(x / 90 + y) + rng.uniform(-5, 5)) for x in range(0, WIDTH + r, r))
+    return fill(crowns + box(WIDTH, HEIGHT, 0, WIDTH / 2, y + r * .3 + HEIGHT / 2), linear(colour, haze, start=(0, y - r), end=(0, y + 260), absolute=True))
 
 
 def far_clouds(top, bottom, count, tone="foam", opacity=.55):

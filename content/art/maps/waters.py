@@ -1,4 +1,5 @@
 """Lakes and rivers, each painted whole with its bridges and falls."""
+import math
 import random
 
 from art.kit import *
@@ -14,7 +15,8 @@ def water_body(theme, terrain, cells):
     light, base, dark = theme.water
     rng = random.Random(len(cells))
     falls = [(cell, side) for cell, side in terrain.falls if cell in cells]
-    loops = [_midpoints(loop) for loop in outlines(cells | {beside(*fall) for fall in falls})]
+    mouths = {beside(*fall) for fall in falls}
+    loops = [_wandering(loop, [centre(cell) for cell in mouths]) for loop in outlines(cells | mouths)]
 
     def shore(depth):
         return "".join(polygon([(x, y + depth) for x, y in loop], 90) for loop in loops)
@@ -36,9 +38,15 @@ def water_body(theme, terrain, cells):
     return Drawing(at(-x, -y, body), flat=True, canvas=(2 * half, max(ys) - y + FALL + 130, half, 70)), (x, y)
 
 
-def _midpoints(loop):
-    """Cuts each corner, so that steps of tiles become a curving shore."""
-    return [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(loop, loop[1:] + loop[:1])]
+def _wandering(loop, mouths):
+    """Rounds off the steps of the tiles and lets the shore wander, except near the points where it falls."""
+    loop = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(loop, loop[1:] + loop[:1])]
+    shore = []
+    for before, (x, y), after in zip(loop[-1:] + loop, loop, loop[1:] + loop[:1]):
+        free = min([1, *(max(0, math.dist((x, y), mouth) - 90) / 80 for mouth in mouths)])
+        shore.append((x + free * ((before[0] + after[0] - 2 * x) * .2 + 11 * math.sin(y / 23 + x / 150)),
+                      y + free * ((before[1] + after[1] - 2 * y) * .2 + 8 * math.sin(x / 47))))
+    return shore
 
 
 def _fall(theme, side):

@@ -20,7 +20,7 @@ def props():
         "prickly_pear": standing(20, _prickly_pear(), lean=8),
         "agave": standing(20, blades("teal", 42, 7, 25)),
         "rocks": standing(28, rocks(CLAY)),
-        "hoodoo": standing(30, *(at(x, y, cylinder(r, h, CLAY)) for x, y, r, h in ((0, 0, 30, 26), (2, -26, 22, 28), (-1, -54, 14, 24))), at(0, -82, rock(28, CLAY))),
+        "butte": standing(42, _butte(), at(36, 10, rock(13, CLAY))),
         "bones": standing(28, stem("M-34 -4L30 6", "cream", 4), *(stem(f"M{x} {x * .16}q-14 {-h * .7} 6 {-h}", "cream", 4) for x, h in ((-20, 26), (-6, 36), (8, 34), (22, 24)))),
         "urns": standing(21, at(-8, -2, _urn("brick")), at(17, 6, _urn("teal"), scale=.66), lean=7),
         "pillar": standing(24, column(52, SANDSTONE, True), lean=7),
@@ -48,6 +48,13 @@ def _saguaro():
     return (stem("M0 -36H-16Q-27 -36 -27 -48V-68M0 -52H16Q27 -52 27 -64V-82", CACTUS, 15)
             + part(box(25, 110, 12, 0, -52), CACTUS, stroke("M-5 0V-102M5 0V-102", CACTUS[2], 1.4, .5), paint=sideways(CACTUS), bevel=0)
             + stroke("M-12 -80l-5 -2M12 -30l5 -2M-12 -18l-5 -2M12 -90l5 -2", "cream", 1.6) + at(4, -106, blossom(8, "red")))
+
+
+def _butte():
+    strata = "".join(stroke(f"M-52 {y}Q0 {y + 22} 52 {y}", colour, width, .6) for y, colour, width in ((-66, CLAY[0], 7), (-48, CLAY[2], 3), (-30, CLAY[0], 4)))
+    cliff = polygon([(-52, 0), (-36, -26), (-33, -82), (16, -86), (19, -56), (35, -54), (39, -22), (52, 0), (0, 18)], 6)
+    return (part(cliff, CLAY, strata, fill("M4 -90L8 -30L2 20H60V-90Z", CLAY[2], .3), paint=sideways(CLAY))
+            + part(polygon([(-33, -82), (-10, -93), (17, -85), (-4, -74)], 5), TURF, bevel=0, line=1.5))
 
 
 def _prickly_pear():

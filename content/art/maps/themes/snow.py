@@ -29,7 +29,8 @@ def props():
         "igloo": standing(58, _igloo()),
         "cabin": standing(62, cottage("wood", "foam", 10)),
         "palace": standing(84, castle("ice", ("#d9c8ff", "#8f7af0", "#43359e")), at(0, -130, sparkles(220, 200, 7, 13, WHITE))),
-        "peak": standing(88, at(52, -8, _peak(), scale=.66), at(-14, 8, _peak())),
+        "peak": standing(88, at(52, -8, _peak(), scale=.66), at(-14, 8, _peak()), at(-84, 30, fir(PINE, 3, True), scale=.55),
+                         at(52, 36, rocks(SLATE, "foam"))),
         "cloud": airborne(cloud()),
         "floe": lying(22, part(polygon([(-26, 0), (-10, -11), (18, -9), (27, 3), (4, 13)], 4), "foam", bevel=4, line=1.5)),
         "penguin_afloat": standing(22, part(oval(27, 11), "foam", bevel=4, line=1.5), at(0, -1, _penguin(), scale=.8)),
@@ -65,13 +66,13 @@ def _igloo():
 def _peak():
     snow = fill("M-70 -220H70V-108L40 -92L24 -112L6 -84L-12 -110L-32 -90L-44 -110L-70 -100Z", WHITE)
     return part(polygon([(0, -200), (34, -136), (48, -128), (104, 0), (10, 34), (-104, 0), (-56, -96), (-42, -104)], 9), SLATE, snow,
-                fill("M0 -204L-6 -140L14 -96L-2 -40L14 40L120 10L70 -160Z", "#3b3f9a", .28), fill("M-110 0Q-70 -22 -40 4Q0 -14 30 10Q70 -24 110 -4V50H-110Z", TURF[1]))
+                fill("M0 -204L-6 -140L14 -96L-2 -40L14 40L120 10L70 -160Z", "#3b3f9a", .28))
 
 
 def backdrops():
     aurora = "".join(fill(f"M-20 {y}C160 {y - 170} 380 {y + 130} 660 {y - 110}v-190C380 {y - 60} 160 {y - 360} -20 {y - 190}Z",
                           linear((0, colour, 0), (.7, colour, .42), (1, colour, .1))) for y, colour in ((330, "#6cffd0"), (500, "#e59aff")))
-    return {"bg_snow.jpg": sky(("#232a7d", "#4a63c4", "#9db4ee", "#e9d9f5"), blur(9, aurora), specks(70, 4, WHITE),
+    return {"bg_snow.jpg": sky(("#232a7d", "#4a63c4", "#9db4ee", "#e9d9f5"), aurora, specks(70, 4, WHITE),
                                ridge(780, 250, 105, "#d5defc", "#8499dc", 10), ridge(950, 230, 135, "#b4c5f5", "#667fcb", 10),
                                ridge(1090, 110, 26, "#4f6bb8", "#41579f", 2))}
 

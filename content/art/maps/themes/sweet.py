@@ -17,7 +17,7 @@ def props():
     return {
         "board": board(),
         "lollipop": standing(22, _lollipop("red", "foam"), lean=7),
-        "blue_lollipop": standing(22, _lollipop("sky", "yellow"), lean=7),
+        "blue_lollipop": standing(22, _lollipop("sky", "foam"), lean=7),
         "candy_cane": standing(16, _striped("M0 0V-74a17 17 0 0 1 34 0v6", "red", 12), lean=8),
         "floss_tree": standing(32, tree(("#f0e0ff", "#c49af7", "#7a4ac4"), bark="cream")),
         "red_gumdrop": standing(19, _gumdrop("red")),  # 5 to 11 squash
@@ -35,7 +35,7 @@ def props():
         "cake": standing(76, _cake()),
         "gingerbread_house": standing(62, cottage(BISCUIT, "magenta"), at(-58, 22, _gumdrop("green"), scale=.6), at(40, 28, _gumdrop("red"), scale=.6)),
         "castle": standing(84, castle(BISCUIT, "red")),
-        "trophy": standing(42, cylinder(44, 18, "plum"), at(0, -86, rays(104), trophy(138))),
+        "trophy": standing(42, cylinder(52, 18, "plum"), at(0, -78, rays(104), trophy(138))),
         "cloud": airborne(cloud("pink")),
         "swim_ring": lying(22, at(0, 0, _doughnut(), scale=(.7, .42))),
         "sprinkles": sprinkling(lambda i: at(0, 0, stroke("M-4 0h8", (WHITE, "yellow", "sky", "green", "plum")[i], 4), turn=i * 50), 1, 5),

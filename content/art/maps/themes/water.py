@@ -22,7 +22,7 @@ def props():
         "anemone": standing(22, *(at(0, -10, stem("M0 0Q5 -16 0 -30", "plum", 6), at(0, -31, ball(5.5, "cyan", drop=0)), turn=turn) for turn in (0, -24, 24, -50, 50, -76, 76)),
                             part(oval(17, 10, 0, -6), "magenta")),  # 5 squashes
         "brain_coral": standing(27, part("M-30 0C-34 -50 34 -50 30 0Q0 14 -30 0Z", "pink", grooves, paint=domed("pink"))),
-        "sea_fan": standing(24, _fan(64, "red"), lean=8),
+        "sea_fan": standing(24, _fan(60, ("#ffc2a8", "#ff6f61", "#b02a55")), lean=8),
         "rocks": standing(28, rocks(REEF, "teal")),
         "clam": standing(24, _fan(48, ("#f0dcff", "#bd94f0", "#6a43b0")), part(oval(29, 11, 0, -4), "pink"), at(0, -14, glow(26, WHITE, .7), ball(11, "foam", drop=0))),
         "crab": standing(20, _crab()),
