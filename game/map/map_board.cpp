@@ -110,7 +110,7 @@ void MapBoard::SetOpeningView(bool centreOnNextLevel, bool centreOnTicketLevel) 
     const std::optional<IntPoint> view =
         IsBonusMap() ? BonusMapOpeningView(scene_->dots)
                      : WorldMapOpeningView(scene_->dots, centreOnNextLevel, centreOnTicketLevel);
-    if (view) scene_->camera.CenterOn(*view);
+    if (view) ScrollTo(*view);
 }
 
 void MapBoard::PlaceMarker(bool jump) {
@@ -131,7 +131,7 @@ void MapBoard::StartFirstLevelGuide() {
 
 void MapBoard::StartFocus(FocusMode mode) {
     if (mode == FocusMode::ContestArea) {
-        scene_->camera.CenterOn(kContestArea);
+        ScrollTo(kContestArea);
     } else {
         ScrollToDot(BonusLevelInFocus(scene_->dots));
         // Only a tap on the next locked level ends this focus, so there has to be one.

@@ -70,7 +70,8 @@ public:
     bool TakesInput() const override;
     // Where a dot is on screen just now, which may be beyond the edge; nothing when the map has no such dot.
     std::optional<Point> DotCenter(int code) const;
-    // Brings a dot to the middle of the screen, as far as the map's edges allow.
+    // These bring a place to the middle of the screen, as far as the map's edges allow.
+    void ScrollTo(IntPoint mapPoint);
     void ScrollToDot(int code);
     // The code of the dot under a point of the screen, or -1.
     int LevelDotWasClicked(int x, int y) const;

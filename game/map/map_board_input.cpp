@@ -66,9 +66,13 @@ std::optional<Point> MapBoard::DotCenter(int code) const {
     return scene_->camera.ToScreen(scene_->dotPainter.Center(*dot));
 }
 
-void MapBoard::ScrollToDot(int code) {
+void MapBoard::ScrollTo(IntPoint mapPoint) {
     scene_->camera.Stop();
-    if (const LevelDot* dot = scene_->dots.Find(code)) scene_->camera.CenterOn(dot->foot);
+    scene_->camera.CenterOn(mapPoint);
+}
+
+void MapBoard::ScrollToDot(int code) {
+    if (const LevelDot* dot = scene_->dots.Find(code)) ScrollTo(dot->foot);
 }
 
 int MapBoard::LevelDotWasClicked(int x, int y) const {

@@ -1,7 +1,5 @@
 #include "tools/autoplay/maps.h"
 
-#include <limits>
-
 #include "game/profile/player_profile.h"
 
 namespace autoplay {
@@ -18,7 +16,9 @@ bool TapDot(Driver& driver, int code) {
 void EarnSilverTickets(int count) {
     for (const AchievementId id : kAllAchievements) {
         if (count <= 0) return;
-        gPlayerProfile.AchievementReached(id, std::numeric_limits<int>::max(), /*toCloud=*/false);
+        const AchievementInfo& info = GetAchievementInfo(id);
+        if (info.measure == AchievementMeasure::Counter) gPlayerProfile.SetCounter(info.counter, info.target);
+        gPlayerProfile.AchievementReached(id, info.target, /*toCloud=*/false);
         if (gPlayerProfile.ClaimAchievement(id)) --count;
     }
 }

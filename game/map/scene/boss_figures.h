@@ -15,6 +15,7 @@ public:
 
     // On the bonus map the only figure is the boss of the contest's last level, standing on its dot, if it has one.
     void ShowContestBoss(std::optional<IntPoint> dotFoot);
+    int Count() const { return static_cast<int>(figures_.size()); }
 
     void Update(float ticks);
     void DrawBosses(Graphics* g, const Rect& view);

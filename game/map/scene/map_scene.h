@@ -31,6 +31,8 @@ public:
     // `away` runs from 0, when the map is fully in, to 1.
     void Draw(Graphics* g, float away);
 
+    const BossFigures& Bosses() const { return bosses_; }
+
     MapArt art;
     const MapModel model;
     MapCamera camera;
