@@ -73,7 +73,7 @@ void GameBoard::initLevelData() {
     attempt = {};
     descent = {};
     launcher = {};
-    shot = {};
+    shot = {.position = layout.LauncherCenter()};  // The bosses watch it there until the first shot.
     scoring = {};
     effects = {};
     hud = {};
