@@ -9,6 +9,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
 #include "game/actors/bosses/boss_table.h"
+#include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/assets/atlas.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
@@ -55,6 +56,16 @@ bool Boss::IsPlaying() const { return board_.attempt.IsPlaying(); }
 float Boss::ScreenY() const { return board_.toScreenY(base_.row); }
 
 Point Boss::DrawnTopLeft() const { return board_.toScreenF(base_) + GetDrawOffset(); }
+
+std::vector<GridPos> Boss::MarblesWithin(int reach) const {
+    const GridPos middle = HexMiddle(base_);
+    std::vector<GridPos> marbles;
+    for (GridPos pos : Grid::Rows(middle.row - reach, middle.row + reach)) {
+        if (std::abs(pos.col - middle.col) <= reach && IsMarble(board_.gridType(pos))) marbles.push_back(pos);
+    }
+    std::ranges::reverse(marbles);
+    return marbles;
+}
 
 bool Boss::UpdateF(float ticks) {
     const bool remove = BigObstacle::UpdateF(ticks);
@@ -104,6 +115,7 @@ void Boss::Draw(Graphics* g) {
     DrawBehind(g);
     figure.Draw(g, hurtFlash_);
     DrawInFront(g);
+    const ScopedTint tint(g, kWhite.WithAlpha(figure.barAlpha));
     DrawHPBar(g, figure.bar);
 }
 

@@ -84,6 +84,8 @@ protected:
     Point DrawnTopLeft() const;  // Of its base cell.
     Point DrawnCenter() const { return GetCenterScreen() + GetDrawOffset(); }
     Point BelowCenter(float drop = kBarDrop) const { return GetCenterScreen() + Point{0, drop}; }
+    // The colour marbles up to `reach` rows and columns from its middle, from the bottom right.
+    std::vector<GridPos> MarblesWithin(int reach) const;
 
     // Announces it once play has brought it below `y`. True only that once.
     bool AnnounceWhenBelow(float y = kInViewY);

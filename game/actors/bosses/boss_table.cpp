@@ -11,7 +11,16 @@
 #include "game/actors/bosses/boss_huey.h"
 #include "game/actors/bosses/boss_jumpy.h"
 #include "game/actors/bosses/boss_leafy.h"
+#include "game/actors/bosses/boss_moley.h"
+#include "game/actors/bosses/boss_painty.h"
 #include "game/actors/bosses/boss_portraits.h"
+#include "game/actors/bosses/boss_scary.h"
+#include "game/actors/bosses/boss_shieldy.h"
+#include "game/actors/bosses/boss_shrinky.h"
+#include "game/actors/bosses/boss_smokey.h"
+#include "game/actors/bosses/boss_spikey.h"
+#include "game/actors/bosses/boss_windy.h"
+#include "game/actors/bosses/boss_yeti.h"
 #include "game/assets/atlas.h"
 
 namespace {
@@ -25,6 +34,9 @@ constexpr PieceBinding kConfettiPortraits[] = {{&IMAGE__BOSS_CONFETTI, "boss_con
 constexpr PieceBinding kJumpyPortraits[] = {{&IMAGE__BOSS_JUMPY, "boss_jumpy"}};
 constexpr PieceBinding kFoamyPortraits[] = {{&IMAGE__BOSS_FOAMY, "boss_foamy"},
                                             {&IMAGE__BOSS_FOAMY_EYE, "boss_foamy_eye"}};
+constexpr PieceBinding kMoleyPortraits[] = {{&IMAGE__BOSS_MOLEY_HOLE, "boss_moley_hole"}};
+constexpr PieceBinding kSpikeyPortraits[] = {{&IMAGE__BOSS_SPIKEY_SPIKES_OUT, "boss_spikey_out"},
+                                             {&IMAGE__BOSS_SPIKEY_EYE, "boss_spikey_eye"}};
 
 // Id, level code, hit points, atlas.
 constexpr BossKind kBosses[] = {
@@ -36,6 +48,15 @@ constexpr BossKind kBosses[] = {
     {BossId::Bouncy, 3135, 7, "graphics/boss_bouncy_atlas", Make<BossBouncy>},
     {BossId::Foamy, 3145, 4, "graphics/boss_foamy_atlas", Make<BossFoamy>, kFoamyPortraits},
     {BossId::Heavy, 3065, 9, "graphics/boss_heavy_atlas", Make<BossHeavy>},
+    {BossId::Painty, 3045, 5, "graphics/boss_painty_atlas", Make<BossPainty>},
+    {BossId::Windy, 3085, 7, "graphics/boss_windy_atlas", Make<BossWindy>},
+    {BossId::Yeti, 3015, 7, "graphics/boss_yeti_atlas", Make<BossYeti>},
+    {BossId::Smokey, 3025, 9, "graphics/boss_smokey_atlas", Make<BossSmokey>},
+    {BossId::Moley, 3105, 7, "graphics/boss_moley_atlas", Make<BossMoley>, kMoleyPortraits},
+    {BossId::Scary, 3125, 8, "graphics/boss_scary_atlas", Make<BossScary>},
+    {BossId::Shieldy, 3165, 7, "graphics/boss_shieldy_atlas", Make<BossShieldy>},
+    {BossId::Spikey, 3155, 5, "graphics/boss_spikey_atlas", Make<BossSpikey>, kSpikeyPortraits},
+    {BossId::Shrinky, 3090, 16, "graphics/boss_shrinky_atlas", Make<BossShrinky>},
 };
 
 std::map<BossId, Atlas> loadedAtlases;

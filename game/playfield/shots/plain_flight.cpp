@@ -5,6 +5,7 @@
 
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
+#include "game/actors/particles/moley_ball_particle.h"
 #include "game/actors/particles/wobbling_text_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
@@ -83,8 +84,7 @@ Outcome PassSpecial(GameBoard& board) {
     if (IsOneOf(special, CellType::Times2, CellType::Times3)) {
         PassMultiplier(board, pos, special == CellType::Times3);
     } else if (special == CellType::MoleHole) {
-        // PENDING(BossMoley): board.fieldLayer.add<MoleyBallParticle>(board, CellOf(shot.kind), shot.position -
-        // Point{30, 30}, pos);
+        board.fieldLayer.add<MoleyBallParticle>(board, CellOf(shot.kind), shot.position - Point{30, 30}, pos);
         return Outcome::Lost;
     } else if (special == CellType::FireInTheHole && !keepsItsKind) {
         PassFireInTheHole(board, pos);

@@ -29,7 +29,8 @@ struct Figure {
     Point center;  // It is scaled, and implodes, about this.
     Point scale{1, 1};
     Color shade = kWhite;
-    Point bar;                    // The middle of the hit-point bar's top edge.
+    Point bar;  // The middle of the hit-point bar's top edge.
+    int barAlpha = 255;
     std::vector<Sprite> sprites;  // Back to front.
 
     void Draw(Graphics* g, float hurtFlash) const;
