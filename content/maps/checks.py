@@ -22,7 +22,7 @@ def from_scroll(terrain, x, y):
 
 
 def check(source, terrain, dots, decorations, props):
-    faults = [*_land_faults(source, terrain), *_dot_faults(source, terrain, dots), *_decoration_faults(terrain, dots, decorations, props)]
+    faults = [*_land_faults(source, terrain), *_dot_faults(source, terrain, dots), *_decoration_faults(dots, decorations, props)]
     if faults:
         raise BakeError("; ".join(faults))
 
@@ -53,7 +53,7 @@ def _dot_faults(source, terrain, dots):
             yield f"dot {dot.name} covers dot {other.name}"
 
 
-def _decoration_faults(terrain, dots, decorations, props):
+def _decoration_faults(dots, decorations, props):
     for placed in decorations:
         prop = props[placed.prop]
         for dot in dots:

@@ -6,7 +6,7 @@ from typing import NamedTuple
 from maps.geometry import STEP_X, STEP_Y, centre, overlap
 
 DOT_SIZE, BOSS_DOT_SIZE = (100, 68), (132, 84)
-FIGURE_SIZE = (136, 140)
+FIGURE_SIZE = (140, 150)
 SAMPLES = 24
 RELAXATIONS = 30
 # Dots are wider than tall, so a gap across counts for less than a gap down.

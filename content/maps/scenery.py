@@ -1,14 +1,15 @@
 """Plants a map's landmarks, groves and litter where they hide neither the road nor a level."""
 import math
 import random
+from statistics import mean
 from typing import NamedTuple
 
 from bake import BakeError
-from maps.geometry import STEP_X, STEP_Y, cell_at, cells_within, centre, overlap, tiles_apart
+from maps.geometry import STEP_X, STEP_Y, cell_at, cells_within, centre, neighbours, overlap, tiles_apart
 
 # Tries for each cell, and chances for each cell.
 GROVE_TRIES = 3
-CLUMP_CHANCE, LITTER_CHANCE, STAIN_CHANCE, AFLOAT_CHANCE = .4, .7, .5, .45
+CLUMP_CHANCE, ROADSIDE_CHANCE, LITTER_CHANCE, STAIN_CHANCE, AFLOAT_CHANCE = .3, .3, .7, .5, .45
 # A grove leaves each of its props at least this much ground, or small ones would form a carpet.
 GROVE_FOOTING = 30
 
@@ -56,15 +57,18 @@ class Scenery:
         for x, y, radius, names in source["groves"]:
             for cell in cells_within(x, y, radius) * GROVE_TRIES:
                 self._sow(cell, names, 1.12 - .25 * tiles_apart(cell, (x, y)) / radius, GROVE_FOOTING)
-        for cell in self._some(self._terrain.heights, CLUMP_CHANCE):
+        # The player mostly sees the roadside, where many a try fails, so it gets more of them.
+        roadside = [near for cell in self._terrain.road_sides for near in cells_within(*cell, 1.5) if near in self._terrain.heights]
+        for cell in self._some(self._terrain.heights, CLUMP_CHANCE) + self._some(roadside, ROADSIDE_CHANCE):
             self._sow_clump(cell, self._rng.choice(source["clumps"]))
         for cell in self._some([*self._terrain.heights] * 2, LITTER_CHANCE):
             self._sow(cell, source["litter"])
         for cell in self._some(self._terrain.heights, STAIN_CHANCE):
             self._stain(cell, source["stains"])
         for cell in self._some(sorted(self._terrain.water - set(self._terrain.road_sides)), AFLOAT_CHANCE):
-            x, y = centre(cell)
-            self._try(self._vary(source["afloat"], x, y + 8, 1), afloat=True)
+            # The shore cuts the corners of its cells, so keep towards the rest of the water.
+            xs, ys = zip(*(centre(near) for near in [cell, cell, *neighbours(cell)] if near in self._terrain.water))
+            self._try(self._vary(source["afloat"], mean(xs), mean(ys) + 10, 1), afloat=True)
 
     def _some(self, cells, chance):
         return [cell for cell in cells if self._rng.random() < chance]

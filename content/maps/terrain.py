@@ -5,7 +5,6 @@ import random
 from bake import BakeError
 from maps.geometry import SE, SIDES, SW, beside, cell_at, cells_within, centre, neighbours, regions, tiles_apart
 
-KNOLL = 30
 TERRACE = 40
 MAX_HEIGHT = 100
 
@@ -69,7 +68,7 @@ class Terrain:
         level |= {near for clearing in source.get("clearings", []) for near in cells_within(*clearing)}
         for cell, swell in self._swell(self.heights).items():
             if cell not in level and swell > .1:
-                self.heights[cell] = KNOLL
+                self.heights[cell] = TERRACE
 
     def _raise_hills(self, hills):
         for x, y, radius, height in hills:

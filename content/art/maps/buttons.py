@@ -13,7 +13,8 @@ def corner_button_pieces():
         "level_selection_button_settings": corner_button("sky", cog),
         "level_selection_button_achievement": corner_button("magenta", medal(64)),
         "button_daily_missions": corner_button("teal", _checklist()),
-        "button_watch_video": corner_button("green", at(0, -6, video_icon(54)), at(-20, 22, coin(13)), at(11, 24, label("100", 22, "#fff6b8"))),
+        "button_watch_video": corner_button("green", at(0, -6, video_icon(54)), at(-20, 22, coin(13)),
+                                            at(11, 24, label("100", 22, "#fff6b8"))),
         "button_watch_video_timer": corner_button("grey", at(0, -10, video_icon(50, "iron"))),
         "button_super_sale": picture(128, 128, rosette(58, "red", at(0, -16, coin_pile(58)), at(0, 17, headline("SALE", 30), turn=-6))),
         "button_super_sale_no_ads": picture(128, 128, rosette(58, "red", at(0, -14, headline("SALE", 31), turn=-6),
@@ -27,7 +28,8 @@ def corner_button_pieces():
 def map_button_pieces():
     lands = "M-30 -14Q-14 -30 -4 -18Q-2 -6 -12 -4Q-8 10 -18 12Q-32 2 -30 -14Z" + "M6 -4Q20 -16 30 -4Q30 16 14 24Q4 20 9 10Q0 4 6 -4Z"
     return {
-        "level_selection_button_zoom_out_to_world": corner_button("orange", ball(30, "sky", fill(lands, "green"), stroke(lands, "#14691f", 1.5))),
+        "level_selection_button_zoom_out_to_world": corner_button("orange", ball(30, "sky", fill(lands, "green"),
+                                                                                 stroke(lands, "#14691f", 1.5))),
         "level_selection_button_contests": corner_button("red", trophy(62)),
     }
 

@@ -2,7 +2,7 @@
 import random
 
 from art.kit import *
-from art.maps.ground import flat, wall
+from art.maps.ground import band, flat, wall
 from art.maps.props import lying
 
 
@@ -34,11 +34,13 @@ def foliage(tone, puffs, *inside):
 def trunk(height, width, tone="bark"):
     w = width / 2
     return part(f"M{-w * .8} {-height}H{w * .8}Q{w * .6} {-w * 2} {w * 2} 0Q{w} 3 {w * .6} 0Q0 8 {-w * .6} 1Q{-w} 3 {-w * 2} 0Q{-w * .6} {-w * 2} {-w * .8} {-height}Z",
-                tone, stroke(f"M{w * .2} -6v{-height * .3}M{-w * .3} {-height * .3}v{-height * .3}", shades(tone).dark, 1.6, .6), paint=sideways(tone), bevel=0)
+                tone, stroke(f"M{w * .2} -6v{-height * .3}M{-w * .3} {-height * .3}v{-height * .3}", shades(tone).dark, 1.6, .6),
+                paint=sideways(tone), bevel=0)
 
 
 def tree(tone, *inside, bark="bark"):
-    return trunk(62, 17, bark) + foliage(tone, [(31, 2, -118), (26, -30, -96), (26, 32, -96), (22, -36, -68), (22, 36, -70), (31, 0, -78)], *inside)
+    return (trunk(62, 17, bark) + foliage(tone, [(31, 2, -118), (26, -30, -96), (26, 32, -96), (22, -36, -68), (22, 36, -70), (31, 0, -78)],
+                                          *inside))
 
 
 def bush(tone, berries=None):
@@ -51,7 +53,8 @@ def fir(tone, tiers=3, snow=False):
     for i in range(tiers):
         w, y = 48 - i * 30 / tiers, -20 - i * 29
         skirt = f"M0 {y - 58}Q{w * .4} {y - 22} {w} {y - 4}Q{w * .75} {y + 6} {w * .45} {y + 1}Q0 {y + 14} {-w * .45} {y + 1}Q{-w * .75} {y + 6} {-w} {y - 4}Q{-w * .4} {y - 22} 0 {y - 58}Z"
-        cap = f"M{-w} {y - 70}H{w}V{y - 18}" + f"q{-w / 4} 16 {-w / 2} 2q{-w / 4} 12 {-w / 2} 0" + f"q{-w / 4} 12 {-w / 2} 0q{-w / 4} 14 {-w / 2} -2Z"
+        cap = (f"M{-w} {y - 70}H{w}V{y - 18}" + f"q{-w / 4} 16 {-w / 2} 2q{-w / 4} 12 {-w / 2} 0"
+               + f"q{-w / 4} 12 {-w / 2} 0q{-w / 4} 14 {-w / 2} -2Z")
         layers.append(part(skirt, tone, fill(cap, sideways("foam")) if snow else "", paint=sideways(tone)))
     return trunk(30, 13) + "".join(layers)
 
@@ -59,13 +62,14 @@ def fir(tone, tiers=3, snow=False):
 def frond(length, tone, droop=.3):
     """A notched leaf growing to the right."""
     edge = f"M0 0Q.4 -.42 1 {droop}L.8 {droop * .5}L.74 {droop * .2}L.66 {droop * .55}L.52 {droop * .3}L.47 0L.38 .12Q.2 .06 0 .06Z"
-    return part(scaled_path(edge, length), tone, stroke(scaled_path(f"M0 .02Q.42 -.24 .95 {droop * .85}", length), shades(tone).dark, 1.6, .6), bevel=2)
+    return part(scaled_path(edge, length), tone, stroke(scaled_path(f"M0 .02Q.42 -.24 .95 {droop * .85}", length), shades(tone).dark, 1.6,
+                                                        .6), bevel=2)
 
 
 def palm(tone="green", height=130, fruit="bark"):
     course = f"M0 -4Q-8 {-height * .55} 14 {-height}"
     crown = "".join(mirrored(at(0, 0, frond(length, tone), turn=turn)) for length, turn in ((52, -66), (68, -30), (64, 8)))
-    return (stem(course, "wood", 14) + f'<g stroke-linecap="butt">{stroke(course, "bark", 14, .6, "3 11")}</g>'
+    return (stem(course, "wood", 14) + band(course, "bark", 14, .6, "3 11")
             + at(14, -height, crown, at(-7, 8, ball(8, fruit, drop=0)), at(7, 9, ball(8, fruit, drop=0))))
 
 
@@ -80,8 +84,10 @@ def blades(tone, height, count=5, spread=24, width=7):
 def rock(r, tone="stone", cap=None):
     light, _, dark = shades(tone)
     body = polygon([(x * r, y * r) for x, y in ((-1, -.05), (-.85, -.7), (-.25, -1.15), (.5, -1), (1, -.35), (.9, .12), (0, .28))], r * .22)
-    facets = (fill(scaled_path("M-.85 -.7L-.25 -1.2L.55 -1L.2 -.55Z", r), light, .6) + fill(scaled_path("M.2 -.55L.55 -1L1.1 -.35L1 .3L.1 .3Z", r), dark, .35))
-    return part(body, tone, facets, fill(scaled_path("M-1 -1.3H1V-.6Q.7 -.4 .45 -.62Q.1 -.3 -.2 -.6Q-.6 -.35 -1 -.6Z", r), shaded(cap)) if cap else "")
+    facets = (fill(scaled_path("M-.85 -.7L-.25 -1.2L.55 -1L.2 -.55Z", r), light, .6)
+              + fill(scaled_path("M.2 -.55L.55 -1L1.1 -.35L1 .3L.1 .3Z", r), dark, .35))
+    return part(body, tone, facets, fill(scaled_path("M-1 -1.3H1V-.6Q.7 -.4 .45 -.62Q.1 -.3 -.2 -.6Q-.6 -.35 -1 -.6Z", r),
+                                         shaded(cap)) if cap else "")
 
 
 def rocks(tone="stone", cap=None):
@@ -89,9 +95,11 @@ def rocks(tone="stone", cap=None):
 
 
 def mushroom(r, tone, stalk=1):
-    spots = "".join(oval(r * a, r * a * .7, r * x, r * y) for a, x, y in ((.2, -.45, -.35), (.16, .15, -.62), (.2, .55, -.2), (.12, -.02, -.1)))
+    spots = "".join(oval(r * a, r * a * .7, r * x, r * y) for a, x, y in ((.2, -.45, -.35), (.16, .15, -.62), (.2, .55, -.2),
+                                                                          (.12, -.02, -.1)))
     return (part(scaled_path(f"M-.28 {-stalk}H.28L.4 -.05Q0 .2 -.4 -.05Z", r), "cream", paint=sideways("cream"), bevel=0)
-            + at(0, -r * stalk * .85, part(scaled_path("M-1 0C-1 -1.15 1 -1.15 1 0C.9 .3 -.9 .3 -1 0Z", r), tone, fill(spots, WHITE, .92), paint=domed(tone))))
+            + at(0, -r * stalk * .85, part(scaled_path("M-1 0C-1 -1.15 1 -1.15 1 0C.9 .3 -.9 .3 -1 0Z", r), tone, fill(spots, WHITE, .92),
+                                           paint=domed(tone))))
 
 
 def blossom(r, tone, heart="yellow", petals=5):
@@ -100,31 +108,36 @@ def blossom(r, tone, heart="yellow", petals=5):
 
 
 def flower(height, r, tone, heart="yellow"):
-    return stem(f"M0 0Q-5 {-height / 2} 0 {-height}", "green", 3.5) + blades("green", height * .45, 2, 80, 6) + at(0, -height, blossom(r, tone, heart, 6))
+    return (stem(f"M0 0Q-5 {-height / 2} 0 {-height}", "green", 3.5) + blades("green", height * .45, 2, 80, 6)
+            + at(0, -height, blossom(r, tone, heart, 6)))
 
 
 def crystals(tone, size=1):
     light, _, dark = shades(tone)
     shard = part("M-9 0L-13 -48L0 -68L13 -48L9 0Q0 4 -9 0Z", tone, fill("M3 4L4 -46L0 -70L16 -48V4Z", dark, .4),
                  fill("M-7 -6L-10 -47L-1 -62L-4 -45Z", mix(light, WHITE), .8), bevel=0)
-    return at(0, 0, shard, at(-12, 2, shard, turn=-28, scale=.66), at(13, 3, shard, turn=26, scale=.56), at(8, -52, sparkle(9, WHITE)), scale=size)
+    return at(0, 0, shard, at(-12, 2, shard, turn=-28, scale=.66), at(13, 3, shard, turn=26, scale=.56), at(8, -52, sparkle(9, WHITE)),
+              scale=size)
 
 
 def prism(half, height, tone, left="", right="", top=None, courses=0):
     """A square block `2 * half` across. `left` and `right` are drawn on its walls, from the foot of the near corner."""
     light, base, dark = shades(tone)
     face, h = f"M0 {-height}H{half}V0H0Z", half / 2
-    joints = "".join(f"M0 {-y}H{half}" + "".join(f"M{x} {-y}v{-courses}" for x in range(courses + y // courses % 2 * courses, half, 2 * courses))
+    joints = "".join(f"M0 {-y}H{half}" + "".join(f"M{x} {-y}v{-courses}" for x in range(courses + y // courses % 2 * courses, half,
+                                                                                        2 * courses))
                      for y in range(0, height, courses)) if courses else ""
     walls = "".join(wall(side, fill(face, paint), clip(face, stroke(joints, dark, 1.3, .5)), inside)
                     for side, paint, inside in ((-1, base, left), (1, mix(base, dark, .5), right)))
     lid = polygon([(0, -h - height), (half, -height), (0, h - height), (-half, -height)])
     outline = polygon([(0, -h - height), (half, -height), (half, 0), (0, h), (-half, 0), (-half, -height)])
-    return stroke(outline, INK, 4.6) + at(0, h, walls) + fill(lid, top or mix(light, base, .3)) + stroke(f"M{-half + 2} {1 - height}L0 {h - height}", WHITE, 1.5, .5)
+    return (stroke(outline, INK, 4.6) + at(0, h, walls) + fill(lid, top or mix(light, base, .3))
+            + stroke(f"M{-half + 2} {1 - height}L0 {h - height}", WHITE, 1.5, .5))
 
 
 def cylinder(r, height, tone, *inside, top=None):
-    return (part(oval(r, r * .42) + box(2 * r, height, 0, 0, -height / 2) + oval(r, r * .42, 0, -height), tone, *inside, paint=sideways(tone), bevel=0)
+    return (part(oval(r, r * .42) + box(2 * r, height, 0, 0, -height / 2) + oval(r, r * .42, 0, -height), tone, *inside,
+                 paint=sideways(tone), bevel=0)
             + fill(oval(r, r * .42, 0, -height), top or shades(tone).light))
 
 
@@ -152,7 +165,8 @@ def tower(r, height, tone, roof, flag="yellow"):
 def castle(tone, roof):
     merlons = "".join(at(side * x, -70 + (72 - x) / 2, prism(9, 12, tone)) for x in (48, 24, 0) for side in (-1, 1))
     gate = archway(30, 46, "#7d4622", 34) + stroke("M34 0V-44", INK, 1.5)
-    return (prism(76, 70, tone, gate, archway(13, 22, "#ffe27a", 34, -26), courses=12) + at(0, -68, tower(29, 92, tone, roof, "red")) + merlons
+    return (prism(76, 70, tone, gate, archway(13, 22, "#ffe27a", 34, -26), courses=12) + at(0, -68, tower(29, 92, tone, roof, "red"))
+            + merlons
             + mirrored(at(76, 4, tower(22, 104, tone, roof))))
 
 
@@ -163,7 +177,8 @@ def cottage(tone, roof, courses=0):
     gable = part("M-62 -50L-31 -86L0 -19Z", tone, bevel=0, line=0, paint=shades(tone).base)
     slope = part(polygon([(-33, -92), (36, -126), (76, -50), (6, -14)], 6), roof,
                  stroke("M-22 -68L47 -102M-11 -46L58 -80M0 -26L68 -60", shades(roof).dark, 2, .4))
-    return (prism(62, 52, tone, archway(22, 38, "#7d4622", 31), window(18) + window(44), courses=courses) + gable + stem("M-69 -46L-32 -91", roof, 8) + slope
+    return (prism(62, 52, tone, archway(22, 38, "#7d4622", 31), window(18) + window(44), courses=courses) + gable
+            + stem("M-69 -46L-32 -91", roof, 8) + slope
             + at(24, -92, prism(11, 30, "brick", top=INK)) + at(28, -140, fill(disc(7) + disc(9, 8, -13) + disc(6, 20, -24), WHITE, .75)))
 
 
@@ -196,7 +211,8 @@ def tuft(colour):
 def sprinkling(draw, seed, count=4):
     """A few small things lying close together; `draw` takes the number of each."""
     rng = random.Random(seed)
-    return lying(19, *(at(x * rng.uniform(.5, 1.1), y * rng.uniform(.25, .55), draw(i)) for i, (x, y, _) in enumerate(around(count, 22, seed * 40))))
+    return lying(19, *(at(x * rng.uniform(.5, 1.1), y * rng.uniform(.25, .55), draw(i))
+                       for i, (x, y, _) in enumerate(around(count, 22, seed * 40))))
 
 
 def pebbles(tone):

@@ -26,8 +26,8 @@ def band(path, paint, width, opacity=1, dash=""):
 def block(theme):
     light, base, dark = theme.turf
     face = box(101.6, 101.6)
-    top = flat(fill(face, linear(mix(base, light, .34), base, end=(1, 1))), band("M-49 50V-49H50", light, 2.2, .4),
-               band("M50 -50V50H-50", dark, 1.6, .16))
+    top = flat(fill(face, linear(mix(base, light, .4), mix(base, dark, .04), end=(1, 1))), band("M-47.6 50V-47.6H50", light, 2.4, .42),
+               band("M-49.8 50V-49.8H50", dark, 2, .36))
     return picture(*BLOCK_SIZE, at(0, STEP_Y, _cliff(theme, -1), _cliff(theme, 1)), top, origin=(STEP_X, STEP_Y))
 
 
@@ -72,4 +72,5 @@ def plaza(theme):
     """The round pavement under a boss, and at each end of a road."""
     light, base, dark = theme.road
     return lying(0, at(0, 3, flat(fill(disc(76), INK, .25))), flat(
-        fill(disc(76), dark), fill(disc(72), base), band(disc(64), dark, 16, .5, "2.5 22.6"), stroke(disc(56), dark, 2.5, .6), fill(disc(54), light)))
+        fill(disc(76), dark), fill(disc(72), base), band(disc(64), dark, 16, .5, "2.5 22.6"), stroke(disc(56), dark, 2.5, .6),
+        fill(disc(54), light)))

@@ -21,7 +21,8 @@ def dot_pieces():
         "level_selection_level_button_red": dot(pedestal(44, "red", "silver")),
         "level_selection_button_red_locked": dot(pedestal(44, "red", "silver"), at(0, -11, lock(36))),
         "level_selection_level_button_boss": picture(*BOSS_DOT_SIZE, spikes, pedestal(56, "plum"), origin=(64, 38)),
-        "level_selection_level_button_glow": picture(170, 116, at(2, -1, glow(82, "#fff6b8"), stroke(disc(56), WHITE, 5, .8), scale=(1, .66))),
+        "level_selection_level_button_glow": picture(170, 116, at(2, -1, glow(82, "#fff6b8"), stroke(disc(56), WHITE, 5, .8),
+                                                                  scale=(1, .66))),
         "level_selection_level_button_boss_top_glow": picture(150, 150, glow(74, "magenta")),
         "hard_level_glow": picture(140, 104, _hard_glow(1)),
         "hard_level_glow_large": picture(164, 122, _hard_glow(1.18)),
@@ -34,10 +35,11 @@ def dot_pieces():
 
 
 def marker_pieces():
-    pin = metal("M0 48L-22 22A37 37 0 1 1 22 22Z", bevel=3, drop=0)
+    pin = metal("M0 46L-20 25A38.5 38.5 0 1 1 20 25Z", bevel=3, drop=0)
     return {
-        "level_selection_player_marker": picture(84, 104, pin, at(0, -8, inset(disc(30), "sky"), at(0, 5, mascot(25)))),
-        "sphere_particle": Sheet([picture(16, 16, art) for art in (glow(5, "#fff6b8"), sparkle(6), sparkle(7, "sky"))]),
+        "level_selection_player_marker": picture(88, 112, at(0, -4, pin, at(0, -8, inset(disc(32), "sky"), at(0, 3, mascot(28))))),
+        # Dozens of these swirl over the mascot's face, so they are faint.
+        "sphere_particle": Sheet([picture(12, 12, at(0, 0, art, opacity=.45)) for art in (glow(2, "gold"), sparkle(3), sparkle(5, "sky"))]),
         "boss_particle": Sheet([picture(28, 28, glow(r, tone), fill(twinkle_path(r * .6), WHITE, .7))
                                 for r, tone in ((13, "magenta"), (10, "plum"), (8, "red"))]),
     }

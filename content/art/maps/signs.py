@@ -1,13 +1,14 @@
 """The bonus map's four notice boards and what the game shows on them."""
 from art.kit import *
 from art.maps.buttons import podium
+from art.maps.ground import band
 from art.maps.props import Drawing
 
 
 def board():
     """Blank, on two candy posts. The game writes between 216 and 80 above its feet."""
     post = "M108 -90V-12"
-    legs = mirrored(at(108, -9, ground_shadow(30, 9)), tube(post, "foam", 17, drop=0), stroke(post, "red", 16, .85, "0 26"))
+    legs = mirrored(at(108, -9, ground_shadow(30, 9)), tube(post, "foam", 17, drop=0), band(post, "red", 17, .9, "10 11"))
     return Drawing(legs + at(0, -160, panel(296, 208, border=15, corner=28)))
 
 

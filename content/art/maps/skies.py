@@ -22,13 +22,16 @@ def ridge(y, rise, pitch, colour, haze, rounding=200):
     """A range of hills, or of peaks if `rounding` is small, fading into the haze below."""
     rng = random.Random(y)
     xs = range(-2 * pitch, WIDTH + 3 * pitch, pitch)
-    return _skyline([(x + rng.uniform(-.3, .3) * pitch, y - rise * (i % 2) * rng.uniform(.55, 1)) for i, x in enumerate(xs)], colour, haze, rounding)
+    return _skyline([(x + rng.uniform(-.3, .3) * pitch, y - rise * (i % 2) * rng.uniform(.55, 1)) for i, x in enumerate(xs)], colour, haze,
+                    rounding)
 
 
 def treeline(y, r, colour, haze):
     rng = random.Random(y)
-    crowns = "".join(disc(r * rng.uniform(.7, 1.25), x, y + r * .3 * math.sin(x / 90 + y) + rng.uniform(-5, 5)) for x in range(0, WIDTH + r, r))
-    return fill(crowns + box(WIDTH, HEIGHT, 0, WIDTH / 2, y + r * .3 + HEIGHT / 2), linear(colour, haze, start=(0, y - r), end=(0, y + 260), absolute=True))
+    crowns = "".join(disc(r * rng.uniform(.7, 1.25), x, y + r * .3 * math.sin(x / 90 + y) + rng.uniform(-5, 5))
+                     for x in range(0, WIDTH + r, r))
+    return fill(crowns + box(WIDTH, HEIGHT, 0, WIDTH / 2, y + r * .3 + HEIGHT / 2), linear(colour, haze, start=(0, y - r), end=(0, y + 260),
+                                                                                           absolute=True))
 
 
 def far_clouds(top, bottom, count, tone="foam", opacity=.55):
@@ -39,7 +42,8 @@ def far_clouds(top, bottom, count, tone="foam", opacity=.55):
 
 def shafts(colour, opacity):
     """Light slanting down from the upper left."""
-    beams = "".join(polygon([(x, -10), (x + w, -10), (x + 260 + w * 3, HEIGHT), (x + 260, HEIGHT)]) for x, w in ((-140, 40), (10, 22), (130, 54), (330, 26), (470, 44)))
+    beams = "".join(polygon([(x, -10), (x + w, -10), (x + 260 + w * 3, HEIGHT), (x + 260, HEIGHT)])
+                    for x, w in ((-140, 40), (10, 22), (130, 54), (330, 26), (470, 44)))
     return fill(beams, linear((0, colour, 1), (.85, colour, 0)), opacity)
 
 

@@ -28,7 +28,7 @@ def water_body(theme, terrain, cells):
     surface = at(0, 13, fill(shape, mix(base, dark, .35)), *(stroke(shape, base, width, .4) for width in (84, 60, 38)),
                  stroke(shape, light, 18, .45), stroke(shape, WHITE, 6, .8))
     body = clip(land, stroke(shape, theme.turf[2], 17, .3), stroke(shape, theme.road[1], 11), fill(shape, mix(*theme.cliff[1:], .3)),
-                clip(shape, clip(shore(13), surface), stroke(ripples, light, 2.5, .75)),
+                clip(shape, clip(shore(13), surface, stroke(ripples, light, 2.5, .75))),
                 stroke(shape, mix(theme.cliff[2], INK, .3), 2.5))
     body += "".join(at(*centre(cell), _fall(theme, side[0])) for cell, side in falls)
     body += "".join(at(*centre(cell), _bridge(terrain.road_sides[cell])) for cell in sorted(cells) if cell in terrain.road_sides)

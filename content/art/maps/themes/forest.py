@@ -1,7 +1,7 @@
 """Rainbow Forest: meadows, and trees in every colour of marble."""
 from art.kit import *
 from art.maps.forms import *
-from art.maps.props import Theme, airborne, lying, standing
+from art.maps.props import Theme, airborne, standing
 from art.maps.skies import far_clouds, ridge, sky, treeline
 
 TURF = ("#d2f78a", "#82d444", "#2f8f34")
@@ -23,17 +23,20 @@ def props():
         "toadstools": standing(21, at(-7, -2, mushroom(22, "red")), at(19, 5, mushroom(12, "orange")), lean=8),
         "rocks": standing(28, rocks(cap="green")),
         "stump": standing(20, cylinder(18, 18, "bark", top="#efba7a"), stroke(oval(11, 4.4, 0, -18) + oval(4, 1.6, 0, -18), "wood", 1.5)),
-        "fence": standing(30, wall(-1, stem("M-32 -12H32M-32 -26H32", "wood", 5), *(stem(f"M{x} 0V-34", "cream", 7) for x in (-24, 0, 24)))),
+        "fence": standing(30, wall(-1, stem("M-32 -12H32M-32 -26H32", "wood", 5), *(stem(f"M{x} 0V-34", "cream", 7)
+                                                                                    for x in (-24, 0, 24)))),
         "rabbit": standing(16, _rabbit()),
         "cottage": standing(62, cottage("cream", "red")),
         "windmill": standing(46, _windmill()),
         "castle": standing(84, castle("cream", "magenta")),
-        "toadstool_house": standing(48, mushroom(74, "red", 1.2), archway(24, 40, "#7d4622", -4, 4), part(disc(7, 15, -48), "gold", bevel=0)),
+        "toadstool_house": standing(48, mushroom(74, "red", 1.2), archway(24, 40, "#7d4622", -4, 4), part(disc(7, 15, -48), "gold",
+                                                                                                          bevel=0)),
         "rainbow": airborne(rainbow()),
         "balloon": airborne(balloon("red", "yellow")),
         "cloud": airborne(cloud()),
         "lily": lily_pad("pink"),
-        "duck": standing(16, part("M-18 -14Q-6 -10 4 -14Q20 -14 16 -2Q0 8 -12 0Z", "yellow"), part("M16 -25l10 3l-10 4Z", "orange", bevel=0),
+        "duck": standing(16, part("M-18 -14Q-6 -10 4 -14Q20 -14 16 -2Q0 8 -12 0Z", "yellow"), part("M16 -25l10 3l-10 4Z", "orange",
+                                                                                                   bevel=0),
                          part(disc(9, 9, -22), "yellow"), fill(disc(1.8, 12, -24), INK)),
         "daisies": sprinkling(lambda i: blossom(6.5, "foam"), 1),
         "clover": sprinkling(lambda i: blossom(6, ("pink", "yellow", "sky")[i]), 2, 3),
@@ -50,19 +53,22 @@ def rainbow():
 
 def balloon(tone, stripe):
     bag = "M-16 -44C-80 -100 -52 -160 0 -160C52 -160 80 -100 16 -44Z"
-    gores = fill(oval(36, 64, 0, -100), stripe) + fill(oval(14, 64, 0, -100), tone) + fill(bag, radial((0, WHITE, .5), (.5, WHITE, 0), (1, INK, .35), centre=(.35, .25), radius=.8))
+    gores = (fill(oval(36, 64, 0, -100), stripe) + fill(oval(14, 64, 0, -100), tone)
+             + fill(bag, radial((0, WHITE, .5), (.5, WHITE, 0), (1, INK, .35), centre=(.35, .25), radius=.8)))
     return stroke("M-14 -44L-10 -18M14 -44L10 -18", INK, 2) + part(bag, tone, gores) + part(box(28, 20, 5, 0, -10), "wood")
 
 
 def _windmill():
-    sail = part(box(22, 66, 2, 13, -52), "foam", stroke("M13 -86V-18M2 -36h24M2 -52h24M2 -68h24", "wood", 1.6), bevel=0) + stem("M0 0V-88", "bark", 4)
+    sail = (part(box(22, 66, 2, 13, -52), "foam", stroke("M13 -86V-18M2 -36h24M2 -52h24M2 -68h24", "wood", 1.6), bevel=0)
+            + stem("M0 0V-88", "bark", 4))
     body = part("M-28 -120H28L42 -4Q0 22 -42 -4Z", "cream", stroke("M-40 -56Q0 -36 40 -56", "wood", 5), paint=sideways("cream"), bevel=0)
     return (body + archway(22, 34, "#7d4622", -4, 8) + at(0, -118, cone(38, 56, "sky"))
             + at(-6, -116, *(at(0, 0, sail, turn=turn) for turn in (35, 125, 215, 305)), rivet(8)))
 
 
 def _rabbit():
-    ears = "".join(at(x, -32, part(oval(4.5, 13, 0, -10), "foam", fill(oval(2, 8, 0, -10), "pink"), bevel=0), turn=turn) for x, turn in ((-11, -14), (-3, 12)))
+    ears = "".join(at(x, -32, part(oval(4.5, 13, 0, -10), "foam", fill(oval(2, 8, 0, -10), "pink"), bevel=0), turn=turn)
+                   for x, turn in ((-11, -14), (-3, 12)))
     return (part(disc(5, 17, -8), "foam") + part(oval(15, 13, 2, -11), "foam") + ears + part(oval(12, 10, -8, -26), "foam")
             + fill(disc(1.7, -13, -27) + disc(1.7, -4, -27), INK) + fill(disc(1.8, -9, -23), "pink"))
 

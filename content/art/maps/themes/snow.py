@@ -10,12 +10,14 @@ SLATE = ("#c9d0ee", "#8790c0", "#434478")
 
 
 def props():
-    baubles = (at(x, y, ball(6, tone, drop=0)) for x, y, tone in ((-26, -24, "red"), (18, -20, "gold"), (-8, -50, "magenta"), (22, -56, "red"), (-14, -82, "gold"), (10, -108, "red")))
+    baubles = (at(x, y, ball(6, tone, drop=0)) for x, y, tone in ((-26, -24, "red"), (18, -20, "gold"), (-8, -50, "magenta"),
+                                                                  (22, -56, "red"), (-14, -82, "gold"), (10, -108, "red")))
     return {
         "fir": standing(30, fir(PINE, 3, True)),  # 0 and 1 stretch
         "spruce": standing(30, fir(("#a8c8ff", "#4f7fdb", "#232f8a"), 4, True)),
         "frost_tree": standing(32, tree(("#ffffff", "#d9d2ff", "#8c7fd6"), at(0, -96, sparkles(90, 60, 4, colour=WHITE)), bark=SLATE)),
-        "bare_tree": standing(20, stem("M0 -40L-26 -70L-30 -92M-26 -70L-44 -74M0 -52L24 -82L40 -88M24 -82L22 -102M0 -50L-2 -106", "bark", 5), trunk(56, 12),
+        "bare_tree": standing(20, stem("M0 -40L-26 -70L-30 -92M-26 -70L-44 -74M0 -52L24 -82L40 -88M24 -82L22 -102M0 -50L-2 -106", "bark",
+                                       5), trunk(56, 12),
                               stroke("M-44 -78l14 2M26 -87l14 -5M-18 -66l12 13", WHITE, 4), lean=5),
         "holly": standing(26, bush("foam", "red")),
         "rocks": standing(28, rocks(SLATE, "foam")),
@@ -23,9 +25,11 @@ def props():
         "ice_blocks": standing(30, at(-10, -4, prism(26, 28, "ice", stroke("M8 -8l10 -12", WHITE, 3))), at(20, 8, prism(17, 18, "ice"))),
         "snowman": standing(24, _snowman(), lean=6),
         "penguin": standing(16, _penguin(), lean=8),
-        "lantern": standing(12, stem("M0 0V-62", "iron", 4), at(0, -72, glow(36, "gold", .7), part("M-10 -10H10L7 10H-7Z", "gold"), at(0, -11, cone(14, 14, "foam")))),
+        "lantern": standing(12, stem("M0 0V-62", "iron", 4), at(0, -72, glow(36, "gold", .7), part("M-10 -10H10L7 10H-7Z", "gold"),
+                                                                at(0, -11, cone(14, 14, "foam")))),
         "sledge": standing(28, stem("M-30 -8L14 8Q30 12 30 -2", "gold", 3), at(-3, -6, prism(26, 6, "red")), at(-3, -14, _gift("teal"))),
-        "festive_tree": standing(40, at(0, 0, fir("green", 4), *baubles, at(0, -166, glow(34, "gold"), star(15)), scale=1.15), at(-34, 14, _gift("red")), at(30, 16, _gift("plum"))),
+        "festive_tree": standing(40, at(0, 0, fir("green", 4), *baubles, at(0, -166, glow(34, "gold"), star(15)), scale=1.15),
+                                 at(-34, 14, _gift("red")), at(30, 16, _gift("plum"))),
         "igloo": standing(58, _igloo()),
         "cabin": standing(62, cottage("wood", "foam", 10)),
         "palace": standing(84, castle("ice", ("#d9c8ff", "#8f7af0", "#43359e")), at(0, -130, sparkles(220, 200, 7, 13, WHITE))),
@@ -34,8 +38,10 @@ def props():
         "cloud": airborne(cloud()),
         "floe": lying(22, part(polygon([(-26, 0), (-10, -11), (18, -9), (27, 3), (4, 13)], 4), "foam", bevel=4, line=1.5)),
         "penguin_afloat": standing(22, part(oval(27, 11), "foam", bevel=4, line=1.5), at(0, -1, _penguin(), scale=.8)),
-        "drift": lying(24, fill("M-34 6Q-20 -14 0 -8Q18 -16 34 6Q0 14 -34 6Z", linear(WHITE, (.5, WHITE), "#bcd4f5")), stroke("M-26 8Q0 14 30 7", TURF[2], 2, .5)),
-        "tracks": lying(22, fill("".join(oval(4, 2.2, x, x * .4 + (5 if i % 2 else -3)) for i, x in enumerate(range(-25, 26, 10))), TURF[2], .7)),
+        "drift": lying(24, fill("M-34 6Q-20 -14 0 -8Q18 -16 34 6Q0 14 -34 6Z", linear(WHITE, (.5, WHITE), "#bcd4f5")),
+                       stroke("M-26 8Q0 14 30 7", TURF[2], 2, .5)),
+        "tracks": lying(22, fill("".join(oval(4, 2.2, x, x * .4 + (5 if i % 2 else -3)) for i, x in enumerate(range(-25, 26, 10))), TURF[2],
+                                 .7)),
         "glints": sprinkling(lambda i: fill(twinkle_path(7 - i), "#8fcbff"), 1, 3),
         "shade": patch(TURF[2], .45),
     }
@@ -46,9 +52,12 @@ def _gift(tone):
 
 
 def _snowman():
-    return (mirrored(stem("M16 -42L38 -56M30 -51L38 -47", "bark", 2.5)) + at(0, -20, ball(26, "foam", drop=0)) + at(0, -56, ball(20, "foam", drop=0))
-            + stem("M-15 -42Q0 -34 15 -42M9 -38L13 -22", "red", 6) + fill(disc(2.3, -7, -60) + disc(2.3, 6, -60) + disc(2.3, -2, -24) + disc(2.3, -2, -13), INK)
-            + part("M-1 -57L-19 -51L0 -50Z", "orange", bevel=0, line=1.4) + at(2, -72, part(oval(19, 6), "iron"), cylinder(11, 16, "iron"), turn=8))
+    return (mirrored(stem("M16 -42L38 -56M30 -51L38 -47", "bark", 2.5)) + at(0, -20, ball(26, "foam", drop=0))
+            + at(0, -56, ball(20, "foam", drop=0))
+            + stem("M-15 -42Q0 -34 15 -42M9 -38L13 -22", "red", 6) + fill(disc(2.3, -7, -60) + disc(2.3, 6, -60) + disc(2.3, -2, -24)
+                                                                          + disc(2.3, -2, -13), INK)
+            + part("M-1 -57L-19 -51L0 -50Z", "orange", bevel=0, line=1.4) + at(2, -72, part(oval(19, 6), "iron"), cylinder(11, 16, "iron"),
+                                                                               turn=8))
 
 
 def _penguin():
@@ -70,9 +79,9 @@ def _peak():
 
 
 def backdrops():
-    aurora = "".join(fill(f"M-20 {y}C160 {y - 170} 380 {y + 130} 660 {y - 110}v-190C380 {y - 60} 160 {y - 360} -20 {y - 190}Z",
-                          linear((0, colour, 0), (.7, colour, .42), (1, colour, .1))) for y, colour in ((330, "#6cffd0"), (500, "#e59aff")))
-    return {"bg_snow.jpg": sky(("#232a7d", "#4a63c4", "#9db4ee", "#e9d9f5"), aurora, specks(70, 4, WHITE),
+    aurora = "".join(fill(f"M-60 {y}C160 {y - 170} 380 {y + 130} 700 {y - 110}v-190C380 {y - 60} 160 {y - 360} -60 {y - 190}Z",
+                          linear((0, colour, 0), (.55, colour, .36), (1, colour, 0))) for y, colour in ((330, "#6cffd0"), (500, "#e59aff")))
+    return {"bg_snow.jpg": sky(("#232a7d", "#4a63c4", "#9db4ee", "#e9d9f5"), blur(12, aurora), specks(70, 4, WHITE),
                                ridge(780, 250, 105, "#d5defc", "#8499dc", 10), ridge(950, 230, 135, "#b4c5f5", "#667fcb", 10),
                                ridge(1090, 110, 26, "#4f6bb8", "#41579f", 2))}
 
