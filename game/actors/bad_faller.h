@@ -17,6 +17,7 @@ public:
     void Draw(Graphics* g) const;
 
     Point ScreenCenter() const;
+    Point Velocity() const { return direction_ * speed_; }  // Per update.
 
 private:
     float HeadingDegrees() const;

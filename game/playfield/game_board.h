@@ -220,6 +220,8 @@ public:
     bool LaunchGrenade();
     bool LaunchWingedBall();
     bool GetBallPath(std::vector<PathPos>& path, GridPos target) const;
+    // How far the help would last. A longer stride, in pixels, makes a quicker guess.
+    ClearPath AimHelp(Point from, Point to, int stride = 1) const;
     // On success both set the shot's clear-path y.
     bool BeKind(Point from, Point to);
     bool StraightWay(Point from, Point to);

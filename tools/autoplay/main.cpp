@@ -3,6 +3,7 @@
 
 #include "engine/settings.h"
 #include "tools/autoplay/gallery.h"
+#include "tools/autoplay/levels/levels_command.h"
 
 namespace {
 
@@ -20,6 +21,25 @@ CLI::App* AddGalleryCommand(CLI::App& app, autoplay::GalleryOptions& options) {
     return command;
 }
 
+CLI::App* AddLevelsCommand(CLI::App& app, autoplay::LevelsOptions& options) {
+    CLI::App* command = app.add_subcommand("levels", "Play levels, and fail unless each is won");
+    command->option_defaults()->always_capture_default();
+    command->add_option("levels", options.names, "Levels as 2-10, or worlds as 2; all if none is named");
+    command->add_flag("--casual", options.casual, "Play as a casual player instead of an expert");
+    command->add_option("--speed-level", options.speedLevel, "The adaptive difficulty")->check(CLI::Range(-10, 10));
+    command->add_option("--tries", options.tries, "Attempts allowed for each level")->check(CLI::PositiveNumber);
+    command->add_option("--stars", options.stars, "The stars that a win needs")->check(CLI::Range(1, 3));
+    command->add_flag("--every-try", options.everyTry, "Play on after a win, to see how often it comes");
+    command->add_option("--seed", options.seed, "Of the first try; the same seed plays the same game");
+    command->add_option("--height", options.height, "The height of the virtual screen")
+        ->check(CLI::Range(kLeastHeight, kGreatestHeight));
+    command->add_option("-j,--jobs", options.jobs, "Levels played at once")->check(CLI::PositiveNumber);
+    command->add_flag("-v,--verbose", options.verbosity, "Print each try and each lost field; twice, each shot");
+    command->add_option("--losses", options.lossFolder, "Save a picture of each lost field in this folder");
+    command->add_flag("--goals", options.goals, "Say where the goals that are easily missed were earned");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,9 +47,12 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     autoplay::GalleryOptions galleryOptions;
     const CLI::App* gallery = AddGalleryCommand(app, galleryOptions);
+    autoplay::LevelsOptions levelsOptions;
+    const CLI::App* levels = AddLevelsCommand(app, levelsOptions);
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = false;
     if (gallery->parsed()) succeeded = autoplay::RunGallery(galleryOptions);
+    if (levels->parsed()) succeeded = autoplay::RunLevels(levelsOptions);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -88,20 +88,24 @@ bool GameBoard::StraightWay(Point from, Point to) {
 }
 
 bool GameBoard::BeKind(Point from, Point to) {
+    const ClearPath help = AimHelp(from, to);
+    if (help.active) shot.clearPath.y = help.y;
+    return help.active;
+}
+
+ClearPath GameBoard::AimHelp(Point from, Point to, int stride) const {
     constexpr float kOvershoot = 21.25f;
-    if (!CanBeHelped(from, to) || !CorridorIsFree(*this, from)) return false;
+    if (!CanBeHelped(from, to) || !CorridorIsFree(*this, from)) return {};
 
     // Aimed at open air, the help lasts as far as the way is free.
     const float reach =
         NotCloseToAnything(ScreenToGrid(to)) ? kGridRows * kRowPitch : (to - from).Length() + kOvershoot;
     const Point direction = (to - from).Normalized();
     int gone = 0;
-    while (gone + 1 < reach && CorridorIsFree(*this, from + direction * (gone + 1))) ++gone;
+    while (gone + stride < reach && CorridorIsFree(*this, from + direction * (gone + stride))) gone += stride;
 
     const int lastFreeRow = static_cast<int>(from.y + direction.y * gone) / kRowPitch;
-    shot.clearPath.y =
-        static_cast<float>(std::max(lastFreeRow * kRowPitch + 34, 2 * kCellCenterY - descent.WholeScroll()));
-    return true;
+    return {true, static_cast<float>(std::max(lastFreeRow * kRowPitch + 34, 2 * kCellCenterY - descent.WholeScroll()))};
 }
 
 bool GameBoard::NotCloseToAnything(GridPos pos) const {

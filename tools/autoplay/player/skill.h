@@ -1,0 +1,38 @@
+#pragma once
+
+namespace autoplay {
+
+// What sets one player apart from another.
+struct Skill {
+    const char* name;
+    int aims;         // Directions that it considers.
+    float aimError;   // Standard deviation, in degrees.
+    float leastWait;  // Seconds from one shot to the next...
+    float extraWait;  // ...and up to so many more.
+    float overlooks;  // The share of the possible shots that it does not notice.
+    float swapShare;  // Of the turns on which it thinks of the other ball.
+    float bankShare;  // Of the turns on which it thinks of the walls.
+    bool looksAhead;
+};
+
+inline constexpr Skill kExpert{.name = "expert",
+                               .aims = 130,
+                               .aimError = 0,
+                               .leastWait = 0.65f,
+                               .extraWait = 0.15f,
+                               .overlooks = 0,
+                               .swapShare = 1,
+                               .bankShare = 1,
+                               .looksAhead = true};
+
+inline constexpr Skill kCasual{.name = "casual",
+                               .aims = 66,
+                               .aimError = 1.2f,
+                               .leastWait = 1.1f,
+                               .extraWait = 0.8f,
+                               .overlooks = 0.1f,
+                               .swapShare = 0.5f,
+                               .bankShare = 0.5f,
+                               .looksAhead = false};
+
+}  // namespace autoplay

@@ -1,0 +1,36 @@
+#include "tools/autoplay/player/weaknesses.h"
+
+#include "game/actors/bosses/boss_leafy.h"
+#include "game/actors/bosses/parts/boss_geometry.h"
+
+namespace autoplay {
+
+Weaknesses::Weaknesses(const FieldView& view) {
+    for (const Boss* boss : Boss::BossTraverser()) {
+        if (const auto* leafy = dynamic_cast<const BossLeafy*>(boss)) {
+            for (GridPos pos : view.Cells()) {
+                if (leafy->HasArmThatHolds(pos)) lifelines.Add(pos);
+            }
+        } else if (boss->Id() == BossId::Bouncy) {
+            for (GridPos pos : HexUnderside(boss->Base())) {
+                if (pos.IsInside()) bumpers.Add(pos);
+            }
+        }
+    }
+}
+
+bool IsHurtBy(const BigObstacle& obstacle, ShotKind kind) {
+    const ObstacleKind what = obstacle.Kind();
+    if (!IsBoss(what)) {
+        if (what == ObstacleKind::Fire) return kind == ShotKind::SteelBall;
+        if (what == ObstacleKind::Wood) return IsOneOf(kind, ShotKind::Bomb, ShotKind::FireBall);
+        return !IsBigMarble(what) || IsOneOf(kind, ShotKind::Bomb, ShotKind::FireBall, ShotKind::FlyingBomb);
+    }
+    if (BossOf(what) == BossId::Huey) {
+        return kind == ShotKind::Rainbow ||
+               (IsMarble(kind) && IsOneOf(obstacle.MarbleColor(), CellOf(kind), CellType::Empty));
+    }
+    return !IsOneOf(BossOf(what), BossId::Leafy, BossId::Smokey, BossId::Scary, BossId::SpikeySpikesOut);
+}
+
+}  // namespace autoplay
