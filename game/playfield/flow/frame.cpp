@@ -5,6 +5,7 @@
 #include "game/playfield/flow/ramps.h"
 #include "game/playfield/flow/steps.h"
 #include "game/playfield/game_board.h"
+#include "game/screens/results/revive_dialog.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ bool ShowHintWhenDue(GameBoard& board, float ticks) {
 
 // While a bump throws the field back up, the clock stands still and nothing is decided.
 bool IsClosingIn(const GameBoard& board) {
-    // PENDING(ReviveDialog): also require ReviveDialog::RefCount() == 0
-    return board.attempt.IsPlaying() && !board.descent.IsBumping() && board.descent.speed > 0;
+    return board.attempt.IsPlaying() && !board.descent.IsBumping() && board.descent.speed > 0 &&
+           ReviveDialog::RefCount() == 0;
 }
 
 bool RunPlayChecks(GameBoard& board, float ticks) {
@@ -157,5 +158,5 @@ void GameBoard::UpdateIdleF(float ticks) {
     DrainStarBar(attempt, 0.01f * ticks);
     CountCoins(*this, ticks, /*paused=*/false);
     UpdateSwapButton(*this, ticks);
-    // PENDING(ReviveDialog): if (ReviveDialog::RefCount() > 0) rewardLayer.update(ticks); its rewards fly there
+    if (ReviveDialog::RefCount() > 0) rewardLayer.update(ticks);  // The trails of its coins are there.
 }

@@ -9,6 +9,8 @@
 #include "game/playfield/game_board.h"
 #include "game/playfield/setup/level_report_name.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/results/level_completed_board.h"
+#include "game/screens/results/level_failed_board.h"
 
 namespace {
 
@@ -44,14 +46,14 @@ void SaveProfile() {
     gPlayerProfile.SaveAchievements(true);
 }
 
-void OpenFailedScreen(int /*percent*/, bool /*targetScoreMissed*/, int /*targetScore*/) {
-    // PENDING(LevelFailedBoard): Board::Push<LevelFailedBoard>(gPlayerProfile.Level() + 1, percent, targetScoreMissed,
-    // targetScore)
+void OpenFailedScreen(int percent, bool targetScoreMissed, int targetScore) {
+    Board::Push<LevelFailedBoard>(gPlayerProfile.Level() + 1, percent, targetScoreMissed, targetScore);
 }
 
-void OpenCompletedScreen(const GameBoard& /*board*/, const Outcome& /*outcome*/) {
-    // PENDING(LevelCompletedBoard): Board::Push<LevelCompletedBoard>(gPlayerProfile.Level() + 1, outcome.stars,
-    // board.scoring.score, outcome.previousScore, outcome.newWorldComplete, outcome.previousStars, board.tournament)
+void OpenCompletedScreen(const GameBoard& board, const Outcome& outcome) {
+    Board::Push<LevelCompletedBoard>(gPlayerProfile.Level() + 1, outcome.stars, board.scoring.score,
+                                     outcome.previousScore, outcome.newWorldComplete, outcome.previousStars,
+                                     board.tournament);
 }
 
 // Enough of these earn the player a tip when the boss next comes into view.

@@ -15,6 +15,7 @@
 #include "game/profile/player_profile.h"
 #include "game/screens/fullscreen_ad_board.h"
 #include "game/screens/menus/pause_board.h"
+#include "game/screens/results/revive_dialog.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ void Continue(GameBoard& board, bool paid) {
 
 void OpenContinueOffer(GameBoard& board) {
     board.launcher.aim.Cancel();
-    // PENDING(ReviveDialog): push a ReviveDialog with OK message MSG_CONTINUE, cancel message MSG_DECLINE_CONTINUE and
-    // SetRewardedAdMessage(MSG_CONTINUE_AFTER_VIDEO)
+    auto& offer = Board::Push<ReviveDialog>();
+    offer.SetOKMessage(MSG_CONTINUE);
+    offer.SetCancelMessage(MSG_DECLINE_CONTINUE);
+    offer.SetRewardedAdMessage(MSG_CONTINUE_AFTER_VIDEO);
 }
 
 void LeaveForMap(const GameBoard& board, bool centerOnNextLevel) {

@@ -5,6 +5,7 @@
 #include "framework/curves/curve_math.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/geometry_ops.h"
 #include "framework/widgets/alpha_button_manager.h"
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
@@ -50,8 +51,7 @@ ScoreStrip::Row& ScoreStrip::AddRow(int score, std::string name, const PCImage* 
 void ScoreStrip::ShowRow(int place) { SetScroll(kRowWidth * std::min(place, kLastLeftRow)); }
 
 void ScoreStrip::Press(IntPoint at) {
-    const Point finger{static_cast<float>(at.x), static_cast<float>(at.y)};
-    if (!glide_ && Placed(design_.dragArea).Contains(finger)) scroller_.StartDrag(at);
+    if (!glide_ && Placed(design_.dragArea).Contains(ToPoint(at))) scroller_.StartDrag(at);
 }
 
 void ScoreStrip::Release(IntPoint at) {
