@@ -16,6 +16,10 @@ GameBoard& OpenArena(BossId id) {
     const std::string withBoss = "R C Y G " + std::to_string(kind.levelCode) + " . Y G R C";
     const std::string_view top = kind.IsMini() ? "29 C Y G R C Y G R C" : kEven;
     SkipTutorials();
+    if (id == BossId::Shrinky) {
+        const std::string middle = ". . . . " + std::to_string(kind.levelCode);
+        return OpenField(SketchLevel({kEven, kOdd, kEven, kOdd, kEven, kOdd, kEven, middle, ".", ".", ".", "."}));
+    }
     return OpenField(
         SketchLevel({top, kOdd, kEven, kOdd, kEven, kOdd, withBoss, "Y G R . . . R C Y", "R C Y . . . . G R C"}));
 }

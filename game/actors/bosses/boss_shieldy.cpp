@@ -76,7 +76,7 @@ bool BossShieldy::ShieldsAbsorb(GridPos blast) {
 
 std::optional<Boss::Deflection> BossShieldy::Deflect(GridPos cell, ShotKind kind, Point ball, Point velocity) {
     if (kind == ShotKind::FlyingBomb || !ShieldHit(cell, ball)) return std::nullopt;
-    return Deflection{GetBounceDirection(ball, velocity)};
+    return Deflection{.direction = GetBounceDirection(ball, velocity), .finalScale = 3};
 }
 
 bool BossShieldy::ShieldHit(GridPos cell, Point ball) {

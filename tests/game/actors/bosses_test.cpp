@@ -1,10 +1,18 @@
 #include <algorithm>
+#include <set>
 
 #include "game/actors/bosses/boss_foamy.h"
 #include "game/actors/bosses/boss_leafy.h"
+#include "game/actors/bosses/boss_moley.h"
+#include "game/actors/bosses/boss_painty.h"
+#include "game/actors/bosses/boss_scary.h"
+#include "game/actors/bosses/boss_shieldy.h"
+#include "game/actors/bosses/boss_smokey.h"
+#include "game/actors/bosses/boss_spikey.h"
 #include "game/actors/bosses/boss_table.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/actors/particles/boss_implode_particle.h"
+#include "game/actors/particles/moley_ball_particle.h"
 #include "game/screens/intro_dialog.h"
 #include "tests/support/game_test.h"
 #include "tools/autoplay/boss_fight.h"
@@ -13,6 +21,7 @@ namespace {
 
 using autoplay::BossFight;
 
+constexpr int kHalfSecond = autoplay::kFramesPerSecond / 2;
 constexpr GridPos kBase = BossFight::kBase;
 constexpr GridPos kUnderBody = HexUnderside(kBase)[1];
 
@@ -49,6 +58,53 @@ void BombAHeldMarble(BossFight& fight) {
     fight.Shoot(ShotKind::FlyingBomb, held);
     fight.driver.Step(autoplay::kFramesPerSecond);
 }
+
+void ShootOnceSurfaced(BossFight& fight) {
+    const auto& moley = dynamic_cast<BossMoley&>(*fight.Opponent());
+    ASSERT_TRUE(fight.WaitUntil([&] { return moley.GetState() == BossMoley::State::Up; }));
+    const GridPos middle = HexMiddle(moley.Base());
+    fight.board.TotallyRemoveMarble(middle.West().West());
+    fight.board.TotallyRemoveMarble(middle.East().East());
+    fight.Shoot(ShotKind::FlyingBomb, middle.col > 2 ? middle.West().West() : middle.East().East());
+    // It needs rows of marbles to come up in.
+    for (GridPos pos : Grid::Rows(0, kBase.row + 2)) fight.board.SpawnRandomMarbleIfEmpty(pos);
+}
+
+void ShootAnEye(BossFight& fight) {
+    fight.ClearFrom(0);
+    const Point eye = dynamic_cast<BossScary&>(*fight.Opponent()).EyePosition(BossScary::kLeft);
+    fight.Shoot(ShotKind::Blue, fight.board.toGrid(eye));
+    fight.driver.Step();
+}
+
+// Puts marbles back in its reach, and answers the one on which a cloud settles.
+std::optional<GridPos> WaitForCloud(BossFight& fight) {
+    for (GridPos pos : Grid::Rows(0, kBase.row)) fight.board.SpawnRandomMarbleIfEmpty(pos);
+    const auto cloud = [&] {
+        const auto* smokey = dynamic_cast<BossSmokey*>(fight.Opponent());
+        return smokey ? smokey->SettledCloud() : std::nullopt;
+    };
+    fight.WaitUntil([&] { return !fight.Opponent() || cloud(); });
+    return cloud();
+}
+
+void BombACloud(BossFight& fight) {
+    const std::optional<GridPos> cloud = WaitForCloud(fight);
+    if (!cloud) return;
+    constexpr int kFirstRowBelowTopBar = 4;
+    const GridPos target{cloud->col, std::max(cloud->row + 1, kFirstRowBelowTopBar)};
+    if (IsMarble(fight.board.gridType(target))) fight.board.TotallyRemoveMarble(target);
+    fight.Shoot(ShotKind::FlyingBomb, target);
+    fight.driver.Step(autoplay::kFramesPerSecond);
+}
+
+void ShootWhileSpikesAreIn(BossFight& fight) {
+    const auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
+    ASSERT_TRUE(fight.WaitUntil([&] { return !spikey.HasSpikesOut(); }));
+    ShootBody(fight);
+}
+
+void ShootSteel(BossFight& fight) { ShootBodyWith(fight, ShotKind::SteelBall); }
 
 // ---- Tricks, and what does no harm.
 
@@ -134,6 +190,150 @@ void LeafyIsHurtOnlyThroughItsVines(BossFight& fight) {
     EXPECT_GT(fight.CountMarbles(), marbles);
 }
 
+int CountCells(const BossFight& fight, const std::function<bool(const GridPiece&)>& matches) {
+    return std::ranges::count_if(Grid::All(), [&](GridPos pos) { return matches(fight.board.cells[pos]); });
+}
+
+void MoleyLeavesAHoleThatSwallowsShots(BossFight& fight) {
+    const auto& moley = dynamic_cast<BossMoley&>(*fight.Opponent());
+    const int marbles = fight.CountMarbles();
+    fight.Strike();
+    fight.Strike();
+    EXPECT_EQ(fight.Damage(), 1);
+    EXPECT_EQ(fight.CountMarbles(), marbles + 6);
+
+    fight.ClearFrom(kBase.row + 2);
+    fight.board.TotallyRemoveMarble(HexMiddle(kBase).West());
+    fight.board.TotallyRemoveMarble(HexMiddle(kBase).East());
+    const int left = fight.CountMarbles();
+    fight.Shoot(ShotKind::Blue, HexMiddle(kBase));
+    EXPECT_EQ(fight.CountMarbles(), left);
+    int sinking = 0;
+    for (const auto& particle : fight.board.fieldLayer)
+        sinking += dynamic_cast<MoleyBallParticle*>(particle.get()) != nullptr;
+    EXPECT_EQ(sinking, 1);
+
+    ASSERT_TRUE(fight.WaitUntil([&] { return moley.GetState() == BossMoley::State::Up; }));
+    EXPECT_NE(moley.Base(), kBase);
+    EXPECT_EQ(CountCells(fight, [&](const GridPiece& piece) { return piece.owner == &moley; }), 7);
+    fight.Strike(HitType::SteelBall);
+    ASSERT_TRUE(fight.WaitUntil([&] { return moley.GetState() == BossMoley::State::Up; }));
+    fight.Strike(HitType::SteelBall);
+    EXPECT_EQ(CountCells(fight, &GridPiece::HasSpecial), 0);
+}
+
+void PaintyRecolorsTheMarblesInReach(BossFight& fight) {
+    dynamic_cast<BossPainty&>(*fight.Opponent()).Spit(fight.CountMarbles());
+    std::set<int> painted;
+    for (int frame = 0; frame < 8 * autoplay::kFramesPerSecond; ++frame) {
+        fight.driver.Step();
+        for (GridPos pos : Grid::Rows(0, kUnderBody.row)) {
+            if (IsMarble(fight.board.cells[pos].savedType)) painted.insert(pos.Index());
+        }
+    }
+    for (GridPos pos : Grid::All()) {
+        const bool inReach = pos.row >= kBase.row - 3 && pos.col <= kBase.col + 4;
+        EXPECT_EQ(painted.contains(pos.Index()), inReach && IsMarble(fight.board.gridType(pos)))
+            << pos.col << ", " << pos.row;
+    }
+}
+
+void ScaryIsHurtOnlyInTheEyes(BossFight& fight) {
+    fight.Shoot(ShotKind::Blue, kUnderBody);
+    fight.Strike(HitType::SteelBall);
+    EXPECT_EQ(fight.Damage(), 0);
+
+    const Point eye = dynamic_cast<BossScary&>(*fight.Opponent()).EyePosition(BossScary::kRight);
+    fight.board.bombEm(fight.board.toGrid(eye), HitType::Bomb, 0, 0);
+    EXPECT_EQ(fight.Damage(), 2);
+}
+
+void ShieldysShieldsBreakAndGrowBackOnce(BossFight& fight) {
+    auto& shieldy = dynamic_cast<BossShieldy&>(*fight.Opponent());
+    EXPECT_FALSE(shieldy.ShieldHit(kUnderBody.Below(), {}));
+    for (GridPos pos : HexRing(kBase)) EXPECT_FALSE(shieldy.Deflect(pos, ShotKind::FlyingBomb, {}, {}));
+    EXPECT_EQ(shieldy.ShieldCount(), 5);
+
+    for (const int regrown : {5, 0}) {
+        for (GridPos pos : HexRing(kBase)) shieldy.Deflect(pos, ShotKind::Blue, fight.board.CellCenter(pos), {0, -1});
+        EXPECT_EQ(shieldy.ShieldCount(), 0);
+        fight.driver.Step(11 * kHalfSecond);
+        EXPECT_EQ(shieldy.ShieldCount(), regrown);
+    }
+    EXPECT_EQ(fight.Damage(), 0);
+}
+
+void ShrinkyGivesUpRingAfterRing(BossFight& fight) {
+    const Boss* shrinky = fight.Opponent();
+    const auto countOf = [&](CellType type) {
+        return CountCells(fight, [type](const GridPiece& piece) { return piece.IsSettled(type); });
+    };
+    const auto isSettled = [](const GridPiece& piece) { return piece.IsSettled(); };
+    const int filled = CountCells(fight, isSettled);
+    for (const int cells : {61, 37, 19, 19, 7, 7}) {
+        EXPECT_EQ(CountCells(fight, [&](const GridPiece& piece) { return piece.owner == shrinky; }), cells);
+        EXPECT_EQ(CountCells(fight, isSettled), filled);
+        EXPECT_EQ(countOf(CellType::Wood) > 0, cells <= 37);
+        EXPECT_EQ(countOf(CellType::FireBubble) > 0, cells <= 19);
+        if (cells > 19) fight.Strike();
+        fight.Strike(cells > 7 ? HitType::SteelBall : HitType::Bump);
+    }
+}
+
+void SmokeyIsHurtOnlyThroughItsClouds(BossFight& fight) {
+    fight.Strike(HitType::SteelBall);
+    const std::optional<GridPos> cloud = WaitForCloud(fight);
+    ASSERT_TRUE(cloud);
+    const auto neighbors = cloud->Neighbors();
+    const GridPos neighbor =
+        *std::ranges::find_if(neighbors, [&](GridPos pos) { return IsMarble(fight.board.gridType(pos)); });
+    fight.board.TotallyRemoveMarble(neighbor);
+    fight.driver.Step();
+    EXPECT_EQ(fight.Damage(), 0);
+    fight.board.SpawnRandomMarbleIfEmpty(neighbor);
+    fight.driver.Step();
+    EXPECT_EQ(fight.Damage(), 1);
+}
+
+void SpikeyIsHurtOnceEachTimeItsSpikesAreIn(BossFight& fight) {
+    const auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
+    fight.Strike(HitType::SteelBall);
+    EXPECT_EQ(fight.Damage(), 0);
+
+    // It lets go of what hung from its spikes.
+    fight.board.SpawnRandomMarbleIfEmpty(kUnderBody);
+    ASSERT_TRUE(fight.WaitUntil([&] { return !spikey.HasSpikesOut(); }));
+    EXPECT_EQ(fight.board.gridType(kUnderBody), CellType::Empty);
+    EXPECT_EQ(fight.board.gridType(kBase), CellType::Empty);
+
+    fight.Strike();
+    fight.Strike();
+    EXPECT_EQ(fight.Damage(), 1);
+    fight.driver.Step(kHalfSecond + 1);
+    EXPECT_EQ(fight.board.cells[kBase].owner, &spikey);
+}
+
+void WindyBlowsShotsAside(BossFight& fight) {
+    fight.driver.Step(autoplay::kFramesPerSecond);
+    for (const ShotKind kind : {ShotKind::Blue, ShotKind::FireBall}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Shot& shot = fight.board.shot;
+            shot = {.kind = kind,
+                    .position = fight.Opponent()->GetCenterScreen() + Point{100 * side, 200},
+                    .velocity = {0, -1}};
+            fight.Opponent()->UpdateF(1);
+            EXPECT_EQ(shot.velocity.x * side > 0, kind == ShotKind::Blue);
+            EXPECT_FLOAT_EQ(shot.velocity.Length(), 1);
+        }
+    }
+}
+
+void YetiFillsAndFreezesItsRingAfterAHit(BossFight& fight) {
+    fight.Strike();
+    fight.driver.Step(kHalfSecond + 1);
+    for (GridPos pos : HexRing(kBase)) EXPECT_EQ(fight.board.GetBigObstacleType(pos), ObstacleKind::YetiIce);
+}
+
 struct BossCase {
     BossId id;
     void (*trick)(BossFight&);
@@ -149,6 +349,15 @@ constexpr BossCase kBossCases[] = {
     {BossId::Huey, HueyIsHurtOnlyByItsColor, ShootItsColor},
     {BossId::Jumpy, JumpyTradesPlacesWithAMarble},
     {BossId::Leafy, LeafyIsHurtOnlyThroughItsVines, BombAHeldMarble},
+    {BossId::Moley, MoleyLeavesAHoleThatSwallowsShots, ShootOnceSurfaced},
+    {BossId::Painty, PaintyRecolorsTheMarblesInReach},
+    {BossId::Scary, ScaryIsHurtOnlyInTheEyes, ShootAnEye},
+    {BossId::Shieldy, ShieldysShieldsBreakAndGrowBackOnce},
+    {BossId::Shrinky, ShrinkyGivesUpRingAfterRing},
+    {BossId::Smokey, SmokeyIsHurtOnlyThroughItsClouds, BombACloud},
+    {BossId::Spikey, SpikeyIsHurtOnceEachTimeItsSpikesAreIn, ShootWhileSpikesAreIn},
+    {BossId::Windy, WindyBlowsShotsAside},
+    {BossId::Yeti, YetiFillsAndFreezesItsRingAfterAHit, ShootSteel},
 };
 
 class EachBossTest : public GameTest, public testing::WithParamInterface<BossCase> {
@@ -173,7 +382,8 @@ TEST_P(EachBossTest, DoesItsTrick) { GetParam().trick(fight); }
 TEST_P(EachBossTest, IsBeatenByShots) {
     constexpr int kDeathBonus = 10000;
     ASSERT_TRUE(AttackUntil([this] { return !fight.Opponent(); })) << fight.Damage() << " damage done";
-    EXPECT_GE(fight.Damage(), kind.hitPoints);
+    // Smokey goes with its last puff, even if some of them found their marble gone and did it no harm.
+    EXPECT_GE(fight.Damage(), kind.id == BossId::Smokey ? kind.hitPoints / 2 : kind.hitPoints);
     EXPECT_GE(fight.board.scoring.score, kDeathBonus);
     EXPECT_EQ(fight.board.attempt.bossSeen, !kind.IsMini());
     EXPECT_EQ(fight.board.attempt.state, kind.IsMini() ? GameState::Playing : GameState::Won);

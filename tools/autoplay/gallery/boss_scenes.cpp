@@ -1,5 +1,8 @@
 #include <cctype>
 
+#include "game/actors/bosses/boss_scary.h"
+#include "game/actors/bosses/boss_spikey.h"
+#include "game/actors/bosses/boss_yeti.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "tools/autoplay/boss_fight.h"
 #include "tools/autoplay/gallery.h"
@@ -33,6 +36,37 @@ void PopAllAround(BossFight& fight) {
     fight.ClearFrom(BossFight::kBase.row);
 }
 
+void ShootLeftEye(BossFight& fight) {
+    fight.ClearFrom(BossFight::kBase.row + 1);
+    const Point eye = dynamic_cast<BossScary&>(*fight.Opponent()).EyePosition(BossScary::kLeft);
+    fight.Shoot(ShotKind::Red, fight.board.toGrid(eye));
+}
+
+void PopUnderClouds(BossFight& fight) {
+    fight.driver.Step(3 * kFramesPerSecond);
+    fight.ClearFrom(0);
+}
+
+void WaitForSpikesIn(BossFight& fight) {
+    fight.WaitUntil([&] { return !dynamic_cast<BossSpikey&>(*fight.Opponent()).HasSpikesOut(); });
+    fight.driver.Step(kFramesPerSecond);
+}
+
+void StrikeWithSpikesIn(BossFight& fight) {
+    WaitForSpikesIn(fight);
+    fight.Strike();
+}
+
+void StrikeOffTwoRings(BossFight& fight) {
+    for (int i = 0; i < 3; ++i) fight.Strike(HitType::SteelBall);
+    fight.driver.Step(2 * kFramesPerSecond);
+}
+
+void Scream(BossFight& fight) {
+    dynamic_cast<BossYeti&>(*fight.Opponent()).Scream();
+    fight.driver.Step(36);
+}
+
 // How to make one boss show off, and how to cost it a hit point.
 struct BossShow {
     BossId id;
@@ -41,9 +75,23 @@ struct BossShow {
 };
 
 constexpr BossShow kShows[] = {
-    {BossId::Bouncy, ShootAtBumper},     {BossId::Confetti, StrikeAndWait<18>},    {BossId::Flamey, StrikeAndWait<100>},
-    {BossId::Foamy, StrikeAndWait<100>}, {BossId::Heavy, StrikeAndWait<12>},       {BossId::Huey, StrikeAndWait<60>},
-    {BossId::Jumpy, StrikeAndWait<12>},  {BossId::Leafy, Wait<400>, PopAllAround},
+    {BossId::Bouncy, ShootAtBumper},
+    {BossId::Confetti, StrikeAndWait<18>},
+    {BossId::Flamey, StrikeAndWait<100>},
+    {BossId::Foamy, StrikeAndWait<100>},
+    {BossId::Heavy, StrikeAndWait<12>},
+    {BossId::Huey, StrikeAndWait<60>},
+    {BossId::Jumpy, StrikeAndWait<12>},
+    {BossId::Leafy, Wait<400>, PopAllAround},
+    {BossId::Moley, StrikeAndWait<480>},
+    {BossId::Painty, StrikeAndWait<25>},
+    {BossId::Scary, Wait<550>, ShootLeftEye},
+    {BossId::Shieldy, ShootAtBumper},
+    {BossId::Shrinky, StrikeOffTwoRings},
+    {BossId::Smokey, Wait<500>, PopUnderClouds},
+    {BossId::Spikey, WaitForSpikesIn, StrikeWithSpikesIn},
+    {BossId::Windy, Wait<310>},
+    {BossId::Yeti, Scream},
 };
 
 void ShowDying(BossFight& fight) {
