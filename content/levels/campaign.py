@@ -44,6 +44,8 @@ FIRST_IN_GRID = {
 # The keys are settings.
 FIRST_DEALT = {"rainbow": (1, 5), "bomb": (1, 13), "steel ball": (1, 18), "flying bomb": (2, 6), "ghost": (3, 8),
                "teleporters": (4, 1), "fire ball": (4, 33)}
+# These are dealt in their first level only; afterwards the player earns them with orbs.
+DEALT_ONCE = {"steel ball", "flying bomb"}
 # Here the game turns the flying bomb's chance into fire balls, which the player has not met yet.
 NO_FLYING_BOMB_CHANCE = {(3, number) for number in range(33, 46)}
 

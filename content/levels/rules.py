@@ -149,6 +149,8 @@ def _short_supplies(levels):
 
 def _things_met_once(levels):
     for name, first in (campaign.FIRST_IN_GRID | campaign.FIRST_DEALT).items():
+        if name in campaign.DEALT_ONCE:
+            continue
         if not any(level.all_of(name) or level.settings.get(name) for level in levels.values() if level.id > first):
             yield f"{name} never recurs after {label(first)}"
 
