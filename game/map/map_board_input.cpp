@@ -11,6 +11,7 @@
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/intro_dialog.h"
+#include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void MapBoard::OnButton(IntCode button) {
         case Button::Video: IwAnalytics::SendEvent("button:map_video"); return video_.Request();
         case Button::Sale:
             IwAnalytics::SendEvent("button:map_supersale");
-            // PENDING(SuperSaleDialog): Push<SuperSaleDialog>(false);
+            Push<SuperSaleDialog>(false);
             return;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_map");

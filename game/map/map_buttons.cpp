@@ -8,6 +8,8 @@
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
+#include "game/screens/stores/coin_store_board.h"
+#include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
 
@@ -70,10 +72,9 @@ void MapButtons::RefreshClaims() {
 }
 
 void MapButtons::Update(float ticks) {
-    // PENDING(SuperSaleDialog): the sale button is away while SuperSaleDialog::IsShowing()
-    // PENDING(CoinStoreBoard): and also while CoinStoreBoard::IsShowing()
     corners_.Refresh();
-    corners_.Slide(ticks, /*saleAway=*/false, /*videoAway=*/MapBoard::DialogHasVideoButton());
+    corners_.Slide(ticks, /*saleAway=*/SuperSaleDialog::IsShowing() || CoinStoreBoard::IsShowing(),
+                   /*videoAway=*/MapBoard::DialogHasVideoButton());
     buttons_.UpdateF(ticks);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The store's product ids.
 inline constexpr const char* kProductRemoveAds = "removeads";
 inline constexpr const char* kProductCoins25000 = "xlcoinspack";
@@ -12,6 +14,9 @@ inline constexpr const char* kProductSalePack = "mcoinspacksale";
 inline constexpr const char* kProductLargeStarterPack = "starterpacklarge";
 inline constexpr const char* kProductStarterPack = "starterpack";
 inline constexpr const char* kProductGoldStarterPack = "starterpackgold";
+
+// 0 for a product without coins.
+int CoinsInProduct(std::string_view productId);
 
 // Where the player opened the store; it labels the reports of a purchase.
 enum class PurchaseSource {

@@ -7,6 +7,7 @@
 #include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/stores/purchase_confirmation_dialog.h"
 
 // Something that the store can sell again and again.
 struct Product {
@@ -63,13 +64,12 @@ void ReportContents(const Product& product, const char* source) {
     }
 }
 
-void ShowConfirmation(const char* productId) {
-    const char* title = IAPManager::GetProductTitle(productId, /*extendedAscii=*/true);
-    const std::string text = FormatString("You have purchased %s!", title ? title : "");
-    // PENDING(PurchaseConfirmationDialog): Board::AddOverlayBoard one with headline "Purchase" at 0.85 and `text`
-}
-
 }  // namespace
+
+int CoinsInProduct(std::string_view productId) {
+    const Product* product = std::ranges::find(kProducts, productId, &Product::id);
+    return product == std::end(kProducts) ? 0 : product->coins;
+}
 
 int PlayerProfile::ProvideContent(const char* productId, IAPManager::PurchaseDetails* /*details*/) {
     PlayerProfile& profile = gPlayerProfile;
@@ -80,7 +80,7 @@ int PlayerProfile::ProvideContent(const char* productId, IAPManager::PurchaseDet
         if (!profile.purchases.adsEnabled) return IAPManager::kLeavePurchase;
         profile.DisableAds();
         profile.Save();
-        ShowConfirmation(productId);
+        ShowPurchaseConfirmation(id);
         return IAPManager::kAcknowledgePurchase;
     }
 
@@ -90,7 +90,7 @@ int PlayerProfile::ProvideContent(const char* productId, IAPManager::PurchaseDet
     if (product == std::end(kProducts)) return IAPManager::kLeavePurchase;
     profile.Deliver(*product);
     profile.ReportPurchase(*product);
-    ShowConfirmation(productId);
+    ShowPurchaseConfirmation(id);
     return IAPManager::kConsumePurchase;
 }
 

@@ -7,6 +7,7 @@
 #include "game/playfield/input/power_up_use.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
+#include "game/screens/stores/power_up_store_board.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ void ToggleArm(GameBoard& board, PowerUpArm& arm, PowerUpArm& other) {
     if (other.IsArmed()) other.state = PowerUpArm::State::Disarming;
 }
 
-void OpenStore(const GameBoard& /*board*/, PowerUp wanted) {
+void OpenStore(const GameBoard& board, PowerUp wanted) {
     if (!gPlayerProfile.PowerupStoreIsOpen() || (wanted != PowerUp::SteelBall && !PowerUpIntroduced(wanted))) return;
     Board::PlaySound(SOUND_BUBBLE_CLICK);
     IwAnalytics::SendEvent((std::string("button:") + GetPowerUpInfo(wanted).reportId + "_store").c_str());
-    // PENDING(PowerupStoreBoard): Board::Push<PowerupStoreBoard>(board.tournament ? TournamentInGame : InGame)
+    Board::Push<PowerupStoreBoard>(board.tournament ? PurchaseSource::TournamentInGame : PurchaseSource::InGame);
 }
 
 void PressPowerUp(GameBoard& board, PowerUp powerUp) {

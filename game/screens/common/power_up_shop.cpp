@@ -8,6 +8,7 @@
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
+#include "game/screens/common/coin_flight.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ constexpr Ware kWares[kPowerUpCount] = {
 };
 
 constexpr int kCoinTextIndent = 104;  // From the left of the coin button.
-constexpr int kCoinsPerPurchase = 5;
 
 AlphaButton& AddShopButton(AlphaButtonManager& buttons, const PowerUpShop::Button& design) {
     auto& button = AddButton<AlphaButton>(buttons, design.id, design.image, design.position.x, design.position.y);
@@ -53,18 +53,36 @@ Point RidingOn(const WobbleButton& button, Point offset) {
     return {button.DrawX() + offset.x * button.ScaleX(), button.DrawY() + offset.y * button.ScaleY()};
 }
 
-void ReportPurchase(PowerUp powerUp, const PowerUpShop::Report& report) {
+}  // namespace
+
+void PowerUpShop::ReportPurchase(PowerUp powerUp, const Report& report) {
     const PowerUpInfo& info = GetPowerUpInfo(powerUp);
     IwAnalytics::SendResourceGained(report.place, info.reportId, info.reportId, 1);
     IwAnalytics::SendResourceUsed(report.place, FormatString("coin_%s", info.reportId).c_str(), "coin", info.price);
-    FirebaseHelper::SendPowerupPurchased(kWares[IndexOf(powerUp)].firebaseName, report.place, report.loggedLevel.world,
-                                         report.loggedLevel.number);
+    FirebaseHelper::SendPowerupPurchased(kWares[IndexOf(powerUp)].firebaseName,
+                                         report.loggedPlace ? report.loggedPlace : report.place,
+                                         report.loggedLevel.world, report.loggedLevel.number);
     const std::string transaction = FormatString("1 %s %s", info.reportName, report.transactionPlace);
     DDNAHelper::PowerupPurchased(report.level.world, report.level.number, transaction.c_str(), info.reportName,
                                  "POWERUP", 1, "COIN", info.price);
 }
 
-}  // namespace
+bool PowerUpShop::Pay(PowerUp powerUp) {
+    if (!gPlayerProfile.DecTokens(GetPowerUpInfo(powerUp).price)) return false;
+    (gPlayerProfile.*kWares[IndexOf(powerUp)].logPurchase)();
+    GrantPowerUp(powerUp, 1);
+    gPlayerProfile.ResetDaysWithoutPowerupPurchase();
+    gPlayerProfile.Save();
+    return true;
+}
+
+void PowerUpShop::LogPurchases(PurchaseSource source, int bumpers, int flyingBombs, int steelBalls) {
+    if (bumpers + flyingBombs + steelBalls == 0) return;
+    gPlayerProfile.SendPowerupPurchaseLog(source, bumpers, steelBalls, flyingBombs, 0);
+    gPlayerProfile.SaveLog();
+}
+
+RewardType PowerUpShop::OrbOf(PowerUp powerUp) { return kWares[IndexOf(powerUp)].orb; }
 
 PowerUpShop::PowerUpShop(AlphaButtonManager& buttons, const Design& design) : design_(design) {
     for (const PowerUp powerUp : kShopOrder) {
@@ -88,12 +106,8 @@ std::optional<PowerUp> PowerUpShop::SoldBy(IntCode button) const {
 }
 
 bool PowerUpShop::Buy(PowerUp powerUp, const Report& report) {
-    if (!gPlayerProfile.DecTokens(GetPowerUpInfo(powerUp).price)) return false;
+    if (!Pay(powerUp)) return false;
     ++shelves_[IndexOf(powerUp)].bought;
-    (gPlayerProfile.*kWares[IndexOf(powerUp)].logPurchase)();
-    GrantPowerUp(powerUp, 1);
-    gPlayerProfile.ResetDaysWithoutPowerupPurchase();
-    gPlayerProfile.Save();
     ReportPurchase(powerUp, report);
     SendOrb(powerUp);
     SendCoins(powerUp);
@@ -116,11 +130,7 @@ void PowerUpShop::SendOrb(PowerUp powerUp) {
 void PowerUpShop::SendCoins(PowerUp powerUp) {
     const Point from = CornerOf(*coinButton_) + Point{66, 28};
     const Point to = CornerOf(ButtonOf(powerUp)) + design_.offers[IndexOf(powerUp)].coinTarget;
-    for (int i = 0; i < kCoinsPerPurchase; ++i) {
-        auto& coin = flights_.add<TokenParticle>(&flights_, RewardType::Coins, from, to, to);
-        coin.SetSpeed(0.02f);
-        coin.setPause(10 * i);
-    }
+    for (int i = 0; i < kCoinsPerFlight; ++i) AddFlyingCoin(flights_, i, from, to, to);
 }
 
 void PowerUpShop::SendOrbsForNewStock() {
@@ -139,9 +149,7 @@ void PowerUpShop::GotOrb(RewardType type) {
 
 void PowerUpShop::SendPurchaseLog(PurchaseSource source) const {
     const auto [bumpers, flyingBombs, steelBalls] = shelves_;
-    if (bumpers.bought + flyingBombs.bought + steelBalls.bought == 0) return;
-    gPlayerProfile.SendPowerupPurchaseLog(source, bumpers.bought, steelBalls.bought, flyingBombs.bought, 0);
-    gPlayerProfile.SaveLog();
+    LogPurchases(source, bumpers.bought, flyingBombs.bought, steelBalls.bought);
 }
 
 void PowerUpShop::UpdateCoins(float ticks) {

@@ -45,7 +45,8 @@ public:
         const char* place;             // "start"
         const char* transactionPlace;  // "START"
         LevelNumber level;
-        LevelNumber loggedLevel;  // For FirebaseHelper.
+        LevelNumber loggedLevel;            // For FirebaseHelper,
+        const char* loggedPlace = nullptr;  // as is this, where it differs from `place`.
     };
 
     PowerUpShop(AlphaButtonManager& buttons, const Design& design);
@@ -53,6 +54,12 @@ public:
 
     // Without a start button there are no badges and no orbs.
     void SetStartButton(const WobbleButton* button) { startButton_ = button; }
+
+    // These four also serve the power-up store. Pay is false, and nothing happens, when the coins do not suffice.
+    static bool Pay(PowerUp powerUp);
+    static void ReportPurchase(PowerUp powerUp, const Report& report);
+    static void LogPurchases(PurchaseSource source, int bumpers, int flyingBombs, int steelBalls);
+    static RewardType OrbOf(PowerUp powerUp);
 
     static bool Sells(PowerUp powerUp);
     AlphaButton& ButtonOf(PowerUp powerUp) const { return *shelves_[IndexOf(powerUp)].button; }

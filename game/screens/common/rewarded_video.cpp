@@ -6,6 +6,7 @@
 #include "framework/bridges/analytics.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/intro_dialog.h"
+#include "game/screens/stores/reward_dialog.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ void CountGift() {
     DDNAHelper::VirtualCurrencyReward(world, level + 1, "REWARDED VIDEO", "COIN", kGiftCoins);
 }
 
-void ExplainVideos() {
+void ExplainVideos(ScreenMessage playMessage) {
     gPlayerProfile.CompleteTutorial(TUT_REWARDED_ADS_NOTICE);
     IntroDialog& notice =
         PushMessage(IntroDialog::Type::OkCancel, IntroDialog::Panel::Tutorial, "Rewarded Ads",
                     "You get 100 free coins each time you watch a video.\n\nThank you for supporting us!");
     notice.SetTextAddY(-12);
-    notice.SetOKMessage(MSG_PLAY_VIDEO);
+    notice.SetOKMessage(playMessage);
 }
 
 void Apologize(std::string_view text) {
@@ -74,8 +75,8 @@ bool RewardedVideo::IsUnlocked() {
     return gPlayerProfile.PowerupStoreIsOpen() && gPlayerProfile.TutorialCompleted(TUT_FREE_STEEL_BALL);
 }
 
-void RewardedVideo::Request() {
-    if (!gPlayerProfile.TutorialCompleted(TUT_REWARDED_ADS_NOTICE)) return ExplainVideos();
+void RewardedVideo::Request(ScreenMessage playMessage) {
+    if (!gPlayerProfile.TutorialCompleted(TUT_REWARDED_ADS_NOTICE)) return ExplainVideos(playMessage);
     if (CoolDown()) return;
     if (!VideoLoaded()) return Apologize("We could not find a video ad for you. Please try again later!");
     enableInput_(false);
@@ -103,11 +104,11 @@ void RewardedVideo::RewardedAdResultCallback(bool rewarded, const char*, int) {
     watching_->enableInput_(true);
 }
 
-bool RewardedVideo::ShowPendingGift([[maybe_unused]] bool popWithZero) {
+bool RewardedVideo::ShowPendingGift(bool popWithZero) {
     if (!giftPending_) return false;
     giftPending_ = false;
     enableInput_(true);
     CountGift();
-    // PENDING(RewardDialog): push one for 100 coins, with its pop-with-zero flag set to `popWithZero`
+    Board::Push<RewardDialog>(RewardDialog::Type::Coins100).popWithZero = popWithZero;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/screens/common/countdown.h"
+#include "game/screens/common/messages.h"
 
 // A screen's offer of free coins for watching a video: the notices, the cool-down and the gift.
 // The screen calls Request from its video button, Play on MSG_PLAY_VIDEO, and ShowPendingGift in every update.
@@ -23,7 +24,8 @@ public:
     // Set while a dialog has a video button of its own, so that the map takes its button out of the way.
     static inline bool dialogHasButton = false;
 
-    void Request();
+    // The notice before the first video closes with `playMessage` when the player agrees.
+    void Request(ScreenMessage playMessage = MSG_PLAY_VIDEO);
     void Play();
     bool GiftPending() const { return giftPending_; }
     // True when it has opened the gift dialog, which closes with MSG_CLOSED or else with MSG_DISMISSED.
