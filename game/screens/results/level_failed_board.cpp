@@ -12,6 +12,8 @@
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/messages.h"
+#include "game/screens/stores/coin_store_board.h"
+#include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
 
@@ -134,10 +136,8 @@ void LevelFailedBoard::Leave(IntCode button) {
 }
 
 void LevelFailedBoard::OnClosed(IntCode exit) {
-    // PENDING(CoinStoreBoard): Push<CoinStoreBoard>(gPlayerProfile.purchases.source, false) in place of Popped
-    if (exit == Exit::CoinStore) Popped(MSG_COIN_STORE_CLOSED);
-    // PENDING(SuperSaleDialog): Push<SuperSaleDialog>(true) in place of Popped
-    if (exit == Exit::SuperSale) Popped(MSG_CLOSED);
+    if (exit == Exit::CoinStore) Push<CoinStoreBoard>(gPlayerProfile.purchases.source);
+    if (exit == Exit::SuperSale) Push<SuperSaleDialog>(/*automatic=*/true);
 }
 
 void LevelFailedBoard::Popped(IntCode message) {

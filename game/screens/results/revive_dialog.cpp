@@ -14,6 +14,8 @@
 #include "game/screens/common/button_makers.h"
 #include "game/screens/common/screen_layout.h"
 #include "game/screens/results/star_bonus.h"
+#include "game/screens/stores/coin_store_board.h"
+#include "game/screens/stores/purchase_confirmation_dialog.h"
 
 // What the analytics services call one form of the dialog and its buttons.
 struct ReviveDialog::ReportNames {
@@ -172,8 +174,7 @@ void ReviveDialog::ReviveForFree() {
 void ReviveDialog::ReviveForCoins() {
     if (!gPlayerProfile.DecTokens(kPrice)) {
         IwAnalytics::SendEvent(Names().store);
-        // PENDING(CoinStoreBoard): Push<CoinStoreBoard>(gPlayerProfile.purchases.source, false) in place of Popped
-        Popped(MSG_COIN_STORE_CLOSED);
+        Push<CoinStoreBoard>(gPlayerProfile.purchases.source);
         return;
     }
     gPlayerProfile.SetExtraData(ExtraSlot::PaidRevivesDeclined, 0);
@@ -244,11 +245,9 @@ void ReviveDialog::SendSaleCoins() {
     }
 }
 
-void ReviveDialog::ProductPurchaseFailed(std::string_view /*productId*/, int /*error*/) {
+void ReviveDialog::ProductPurchaseFailed(std::string_view productId, int error) {
     if (!IsClosing()) buttons_.SetDisabled(false);
-    // PENDING(PurchaseConfirmationDialog): when error == IAPManager::kPurchasePending, AddOverlayBoard one with
-    // headline "Pending" at 0.85 and "Your purchase of %s is pending." of GetProductTitle(productId, true), empty when
-    // null
+    ExplainPurchaseFailure(productId, error);
 }
 
 void ReviveDialog::Update(float ticks) {
