@@ -8,6 +8,7 @@
 #include <string>
 
 #include "desktop/desktop_app.h"
+#include "desktop/own_server.h"
 #include "desktop/settings_file.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -100,6 +101,7 @@ int RunProgram(int argc, const char* const* argv) {
     if (!engine::SetWritableFolder(options.dataFolder)) {
         engine::Log("Cannot write to {}: progress will not be saved", engine::WritableFolder());
     }
+    const std::unique_ptr<OwnServer> ownServer = ArrangeScoreServer();
     return engine::RunInWindow(windowSize, CreateDesktopApp) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

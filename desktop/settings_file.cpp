@@ -27,6 +27,7 @@ constexpr Field kFields[] = {
     {"tablet", &Settings::tablet},
     {"store", &Settings::store},
     {"ads", &Settings::ads},
+    {"network", &Settings::network},
     {"scoreServerHost", &Settings::scoreServerHost},
     {"caFile", &Settings::caFile},
     {"scoreSecret", &Settings::scoreSecret},

@@ -17,7 +17,9 @@ struct Settings {
     StoreMode store = StoreMode::Sandbox;
     AdMode ads = AdMode::Rewarded;
 
-    // The score server. With no host, nothing is sent.
+    bool network = true;  // False: the device is offline, and nothing is sent or served.
+
+    // The score server. With no host, the desktop runs one of its own.
     std::string scoreServerHost;  // A name or address, with an optional port.
     std::string caFile;           // Certificates to trust in place of the system's.
     std::string scoreSecret;      // Signs high scores; the server must have the same.

@@ -81,8 +81,8 @@ Device::Device(DesktopApp& app) : StandIn(app) {
     BindConstant(kPause);
     BindConstant(kResume);
     BindConstant(kIsTablet, engine::settings().tablet);
-    // The store and the videos need no network here, and a request that cannot get through fails by itself.
-    BindConstant(kHasConnection, true);
+    // The game's own server needs no connection, and a request that cannot get through fails by itself.
+    BindConstant(kHasConnection, engine::settings().network);
     BindConstant(kGetUniqueID, RandomId());
     BindConstant(kGetCountryCode, locale.country);
     BindConstant(kGetLanguageCode, locale.language);
