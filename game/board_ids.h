@@ -7,6 +7,6 @@ enum ScreenId {
     kGameBoardId = 76,
     kMainMenuBoardId = 104,
     kOptionsBoardId = 64321,
-    kBonusLevelDialogId = 937162,
+    kLevelStartDialogId = 937162,
     kLoaderBoardId = 937163,
 };

@@ -11,7 +11,7 @@ from bake.workspace import BakeError
 
 MAX_SIDE = 4096
 MARGIN = 1
-PIECE_NAME = re.compile(r"[\w-]{1,59}")
+PIECE_NAME = re.compile(r"[\w-]{1,63}")
 
 
 class Atlas:

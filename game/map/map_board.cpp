@@ -10,6 +10,7 @@
 #include "game/map/dots/opening_view.h"
 #include "game/map/map_buttons.h"
 #include "game/map/scene/map_scene.h"
+#include "game/map/worlds/select_world_board.h"
 #include "game/online/contest_status.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/game_board.h"
@@ -268,12 +269,20 @@ void MapBoard::StartLevel(const LevelDot& dot) {
 }
 
 Board* MapBoard::ReturnToWorldSelection() {
-    // PENDING(SelectWorldBoard): return ReplaceWith<SelectWorldBoard>(..) by effect_.Message():
-    //   MSG_DISMISSED (false, 0, false, None); MSG_TO_BONUS_LEVELS (false, 0, false, SilverTicket);
-    //   MSG_TO_CONTEST_AREA (false, 0, false, ContestArea); MSG_TO_TICKET_LEVEL, when
-    //   TournamentManager::GetNextTicketLevel(&world, &level), (false, world, true, None); else (false, -1, false,
-    //   None)
-    return nullptr;
+    const auto showWorld = [this](int world, FocusMode mode = FocusMode::None, bool toTicketLevel = false) {
+        return ReplaceWith<SelectWorldBoard>(/*fromMenu=*/false, world, toTicketLevel, mode);
+    };
+    switch (effect_.Message()) {
+        case MSG_DISMISSED: return showWorld(kAchievementWorld);
+        case MSG_TO_BONUS_LEVELS: return showWorld(kAchievementWorld, FocusMode::SilverTicket);
+        case MSG_TO_CONTEST_AREA: return showWorld(kAchievementWorld, FocusMode::ContestArea);
+        case MSG_TO_TICKET_LEVEL:
+            if (int world = 0, level = 0; TournamentManager::GetNextTicketLevel(&world, &level)) {
+                return showWorld(world, FocusMode::None, /*toTicketLevel=*/true);
+            }
+            break;
+    }
+    return showWorld(SelectWorldBoard::kAnyNewWorld);
 }
 
 void MapBoard::FadeOutCompleted(IntCode message) {

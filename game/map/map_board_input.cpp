@@ -4,6 +4,8 @@
 #include "framework/scene/transition.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/sounds.h"
+#include "game/map/dialogs/ach_world_dialog_board.h"
+#include "game/map/dialogs/dialog_board.h"
 #include "game/map/map_board.h"
 #include "game/map/map_buttons.h"
 #include "game/map/scene/map_scene.h"
@@ -203,12 +205,15 @@ void MapBoard::TapSigns(IntPoint mapPoint) {
     if (sign == MapSign::Leaderboard) ShowLeaderboard();
 }
 
-void MapBoard::OpenLevelDialog([[maybe_unused]] const LevelDot& dot, [[maybe_unused]] float freezeTicks) {
-    // PENDING(AchWorldDialogBoard): on the bonus map Push<AchWorldDialogBoard>(dot.level, dot.contest,
-    // scene_->art.shared, /*playable=*/true, scene_->art.font), with its freeze timer set to freezeTicks
-    // PENDING(DialogBoard): else Push<DialogBoard>(dot.level, CreateLevelScores(world_ + 1, dot.level),
-    // scene_->art.shared, scene_->dots.Playable(dot), /*playerPortrait=*/nullptr, scene_->art.font), with its freeze
-    // timer set to freezeTicks; for a tap (freezeTicks 0) SetSourcePosition(camera.ToScreen(dot.foot) - {0, 64})
+void MapBoard::OpenLevelDialog(const LevelDot& dot, float freezeTicks) {
+    MapArt& art = scene_->art;
+    if (IsBonusMap()) {
+        Push<AchWorldDialogBoard>(dot.level, dot.contest, art.shared, /*playable=*/true, &art.font).Freeze(freezeTicks);
+        return;
+    }
+    Push<DialogBoard>(dot.level, CreateLevelScores(world_ + 1, dot.level), art.shared, scene_->dots.Playable(dot),
+                      /*playerPortrait=*/nullptr, &art.font)
+        .Freeze(freezeTicks);
 }
 
 void MapBoard::OpenTournament() {

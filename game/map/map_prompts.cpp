@@ -13,6 +13,8 @@ constexpr float kGuideDelay = 50;
 
 bool Unseen(TutorialFlag flag) { return !gPlayerProfile.TutorialCompleted(flag); }
 
+}  // namespace
+
 void AnnounceContest() {
     if (Unseen(TUT_TOURNAMENT_OPEN)) {
         gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_OPEN);
@@ -21,8 +23,6 @@ void AnnounceContest() {
     }
     // PENDING(TMNewTournamentDialog): Board::Push<TMNewTournamentDialog>().SetPause(50);
 }
-
-}  // namespace
 
 void MapPrompts::StartGuide() {
     buttons_.DisableAll();

@@ -45,3 +45,6 @@ private:
     Notice notice_ = Notice::None;
     float delay_ = 0;  // Ticks until the guide's dialog or the notice.
 };
+
+// Opens the notice of a new contest; the very first one also explains what tournaments are.
+void AnnounceContest();

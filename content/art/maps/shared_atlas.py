@@ -1,12 +1,14 @@
 """What every map shows: level dots, their stars and glows, the player's marker and the buttons."""
 from art.kit import *
 from art.maps.buttons import corner_button_pieces, map_button_pieces
+from art.screens.level_start import level_start_pieces
 from maps.dots import BOSS_DOT_SIZE, DOT_SIZE
 
 
 @recipe
 def level_select_shared_atlas(out):
-    out.atlas("level_select_shared_atlas.png", dot_pieces() | marker_pieces() | corner_button_pieces() | map_button_pieces())
+    out.atlas("level_select_shared_atlas.png", dot_pieces() | marker_pieces() | corner_button_pieces() | map_button_pieces()
+              | level_start_pieces())
 
 
 def dot_pieces():

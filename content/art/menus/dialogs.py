@@ -21,7 +21,8 @@ def button_pieces():
     return {
         "dialog_ok_button": picture(176, 100, at(0, -3, text_button(164, 86, "green", "OK"))),
         "dialog_close_button": picture(96, 96, at(0, -2, round_button(39, "red", close_icon(40)))),
-        "level_selection_prepare_play": picture(204, 108, at(0, -3, text_button(194, 94, "green", "Play"))),
+        # Round, because the level-start dialogs fan their stock badges out about it.
+        "level_selection_prepare_play": picture(156, 156, round_button(66, "green", caption("Play", 45, "green"))),
         "revive_button_continue_playing": revive_button("green", price),
         "revive_button_continue_playing_free": revive_button("green", headline("Free", 42)),
         "revive_button_continue_playing_rewarded_ads": revive_button("sky", at(-54, 1, video_icon(42)) + at(24, 0, headline("Free", 40))),

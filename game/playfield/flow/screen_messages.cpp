@@ -7,6 +7,7 @@
 #include "framework/scene/transition.h"
 #include "game/assets/catalogue.h"
 #include "game/map/map_board.h"
+#include "game/map/worlds/select_world_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/ramps.h"
 #include "game/playfield/flow/steps.h"
@@ -69,10 +70,7 @@ void LeaveAttempt(GameBoard& board, PlayFieldMessage message) {
             board.SaveCollectedOrbs();
             LeaveForMap(board, /*centerOnNextLevel=*/false);
             break;
-        default:
-            // PENDING(SelectWorldBoard): Board::SetBoard<SelectWorldBoard>(true, gPlayerProfile.LevelPack() + 1, false,
-            // 0)
-            break;
+        default: Board::SetBoard<SelectWorldBoard>(/*fromMenu=*/true, gPlayerProfile.LevelPack() + 1); break;
     }
 }
 

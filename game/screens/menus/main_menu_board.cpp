@@ -11,6 +11,7 @@
 #include "framework/util/strings.h"
 #include "game/assets/menu_assets.h"
 #include "game/board_ids.h"
+#include "game/map/worlds/select_world_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
@@ -184,7 +185,7 @@ Board* MainMenuBoard::UpdateF(float ticks) {
 
     UpdateLogo(ticks);
     if (buttonEffect_.IsOut() && logoEffect_.IsOut() && makerEffect_.IsOut()) {
-        // PENDING(SelectWorldBoard): SetBoard<SelectWorldBoard>(true, -1, false, 0);
+        SetBoard<SelectWorldBoard>(/*fromMenu=*/true);
         return nullptr;
     }
     buttons_.UpdateF(ticks);
