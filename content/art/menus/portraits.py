@@ -70,5 +70,5 @@ def portrait(face, tone):
 def portrait_pieces():
     pieces = {f"level_selection_portrait_{number}": portrait(face(), tone) for number, (face, tone) in enumerate(RIVALS, 1)}
     pieces["level_selection_portrait_mascot"] = portrait(at(0, 13, mascot(40)), "sky")
-    pieces["fb_friend_border"] = picture(76, 76, tube(box(63, 63, 9), "gold", 6, 2, 1))
+    pieces["fb_friend_border"] = picture(76, 76, tube(box(58, 59, 8, 0, -.5), "gold", 4.5, 1.4, 1))
     return pieces

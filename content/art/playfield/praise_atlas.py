@@ -134,14 +134,14 @@ def cone_pieces():
 
 def sale_pieces():
     price = at(-32, 0, coin(16)) + at(17, -1, headline(REVIVE_PRICE, 33))
-    offer = (at(0, 8, rays(104, 14, strength=.7)), at(0, -44, headline("Super Sale", 36, width=184, bend=3)), at(0, 4, coin_pile(96)),
+    offer = (at(0, 8, rays(104, 14, strength=.7)), at(-14, -44, headline("Super Sale", 36, width=164, bend=3)), at(0, 4, coin_pile(96)),
              at(0, 46, caption(f"{SALE_COINS} coins", 23, "magenta")))
     face = box(206, 134, 28)
     return {
         "revive_button_continue_playing_small": picture(
             172, 108, at(0, -3, button(162, 94, "green", at(0, -18, caption("Continue", 24, "green")), at(0, 15, price), corner=32))),
-        # The game hangs the price tag 86 below its centre, and writes the price on it.
-        "revive_button_continue_playing_super_sale": picture(240, 188, at(0, -2, button(228, 174, "magenta", clip(face, *offer), corner=38))),
+        # The game hangs the price tag 86 below its centre, and writes the price on it. The margin clears the question.
+        "revive_button_continue_playing_super_sale": picture(240, 270, at(0, -15, button(228, 174, "magenta", clip(face, *offer), corner=38))),
         "revive_button_purchase_price_tag": picture(152, 60, at(0, -1, button(140, 46, "green"))),
         "revive_super_sale_40_off": picture(108, 108, at(0, -2, rosette(46, "red", at(0, -9, headline("40%", 30, "cream")),
                                                                        at(0, 18, caption("OFF", 19, "red"))), turn=14)),

@@ -288,9 +288,10 @@ void ReviveDialog::DrawQuestion(Graphics* g) const {
 void ReviveDialog::DrawSaleLabels(Graphics* g) const {
     const float scale = TabletScale();
     const Point center{saleButton_->DrawX(), saleButton_->DrawY()};
-    const ScopedFont font(g, FONT__OINGO_24, saleButton_->ScaleX());
-    g->DrawImageScaledF(IMAGE__PERM_REVIVE_PRICE_TAG, center.x, center.y + 86 * saleButton_->ScaleY(), scale, scale);
-    g->WriteStringF(salePrice_, center.x, center.y + 76 * saleButton_->ScaleY(), Align::Center);
+    const float stretch = saleButton_->ScaleY() * scale;
+    const ScopedFont font(g, FONT__OINGO_24, saleButton_->ScaleX() * scale);
+    g->DrawImageScaledF(IMAGE__PERM_REVIVE_PRICE_TAG, center.x, center.y + 86 * stretch, scale, scale);
+    g->WriteStringF(salePrice_, center.x, center.y + 76 * stretch, Align::Center);
     if (isTablet()) {
         g->DrawImageScaledF(IMAGE__PERM_REVIVE_SUPER_SALE_40_OFF, panelX_ + 433.6f, topY_ + 184, scale, scale);
     } else {

@@ -21,7 +21,8 @@ protected:
     }
 
     GameBoard& OpenField() {
-        GameBoard& field = autoplay::OpenField(autoplay::SketchLevel({"R R C C Y Y G G M M"}));
+        GameBoard& field = autoplay::OpenField(
+            autoplay::SketchLevel({"R R C C Y Y G G M M", "R C C Y 29 G G M M", "B B O O R R C C Y Y"}));
         EXPECT_TRUE(autoplay::WaitUntilReady(driver, field));
         return field;
     }
@@ -58,6 +59,16 @@ TEST_F(LevelCompletedTest, EachWayOutTellsThePlayFieldWhereToGo) {
     }
 }
 
+TEST_F(LevelCompletedTest, AWinOnThePlayFieldLeadsOnToTheMap) {
+    PlayLevelAfter({kRainbowForest, 3});
+    OpenField().KeyModeLevelComplete({320, 300});
+    const LevelCompletedBoard* completed = autoplay::WaitFor<LevelCompletedBoard>(driver, 30 * kFramesPerSecond);
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(completed->LevelShown(), 4);
+    Tap(Button::Continue);
+    EXPECT_TRUE(WaitFor<MapBoard>());
+}
+
 TEST_F(LevelCompletedTest, AnOldLevelOffersNoWayOn) {
     PlayLevelAfter({kRainbowForest, 5});
     profile.SetLevel(1);
@@ -72,6 +83,7 @@ TEST_F(LevelCompletedTest, NewStarsPayOnceEvenWhenThePlayerLeavesEarly) {
     for (const auto& [world, stars, previousStars, coins] : cases) {
         PlayLevelAfter({world, 3});
         SetCoins(100);
+        profile.Save();
         Win(stars, previousStars);
         Tap(Button::Levels);
         ClosingMessage();
@@ -181,6 +193,17 @@ protected:
         return dialog;
     }
 
+    GameBoard& ReachDangerLine() {
+        GameBoard& field = OpenField();
+        driver.RunUntil(
+            [&] {
+                field.SetScrollSpeed(2);
+                return !field.attempt.IsPlaying();
+            },
+            60 * kFramesPerSecond);
+        return field;
+    }
+
     void UseUpFreeRevives() {
         PlayLevelAfter({kMysticalJungle, 36});
         profile.SetExtraData(ExtraSlot::FreeRevivesTaken, ReviveDialog::kFreeRevives);
@@ -261,8 +284,7 @@ TEST_F(ReviveTest, BuyingTheSaleRevives) {
     profile.ReviveSuperSaleSetPlayDaysLeft(0);
     profile.SetExtraData(ExtraSlot::ReviveSaleNextTime, -1);
     host.Answer(NVBilling::kBuyProduct, true);
-    GameBoard& field = OpenField();
-    field.GameOver(0, /*continueOffer=*/true, /*keepMotion=*/false);
+    const GameBoard& field = ReachDangerLine();
     ReviveDialog* dialog = WaitFor<ReviveDialog>();
     ASSERT_TRUE(dialog);
     Tap(Button::Sale);
@@ -276,7 +298,7 @@ TEST_F(ReviveTest, BuyingTheSaleRevives) {
 
 TEST_F(ReviveTest, DecliningLeadsToTheFailedScreenAndOnToAReplay) {
     PlayLevelAfter({kRainbowForest, 3});
-    OpenField().GameOver(0, /*continueOffer=*/true, /*keepMotion=*/false);
+    ReachDangerLine();
     ASSERT_TRUE(WaitFor<ReviveDialog>());
     Tap(Button::Close);
     const LevelFailedBoard* failed = WaitFor<LevelFailedBoard>();
