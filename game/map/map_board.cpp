@@ -17,6 +17,7 @@
 #include "game/profile/player_profile.h"
 #include "game/screens/common/messages.h"
 #include "game/screens/common/screen_layout.h"
+#include "game/screens/results/revive_dialog.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ MapBoard::MapBoard(int map, bool centreOnNextLevel, bool centreOnTicketLevel, Fo
     SetOpeningView(centreOnNextLevel, centreOnTicketLevel);
     PlaceMarker(/*jump=*/centreOnNextLevel);
     PlayMusic("music/menu.mp4", 1, /*loop=*/true);
-    if (gPlayerProfile.TimeToLoadRewardedAd())
+    if (ReviveDialog::TimeForRewardedAd() || gPlayerProfile.TimeToLoadRewardedAd())
         AdManager::StartLoadRewardedAd(engine::settings().rewardedUnitId.c_str());
 
     if (IsBonusMap() && focusMode != FocusMode::None) {

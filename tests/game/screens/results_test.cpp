@@ -5,6 +5,7 @@
 #include "game/screens/results/level_completed_board.h"
 #include "game/screens/results/level_failed_board.h"
 #include "game/screens/results/revive_dialog.h"
+#include "game/screens/stores/coin_store_board.h"
 #include "tests/support/game_test.h"
 #include "tools/autoplay/field.h"
 
@@ -179,6 +180,9 @@ TEST_F(LevelFailedTest, SellsForExactlyThePriceAndCountsTheBadgeUpWhenTheOrbLand
     SetCoins(399);
     Tap(Button::SteelBall);
     EXPECT_EQ(std::pair(profile.TokenCount(), profile.powerups.steelBalls), std::pair(399, 1));
+    ASSERT_TRUE(WaitFor<CoinStoreBoard>());
+    driver.Back();
+    EXPECT_TRUE(WaitFor<LevelFailedBoard>());
 }
 
 class ReviveTest : public ResultsTest {
@@ -250,8 +254,10 @@ TEST_F(ReviveTest, LaterOnesCostCoins) {
     SetCoins(899);
     Offer();
     Tap(Button::Revive);
-    driver.Step(kFramesPerSecond);
-    EXPECT_EQ(std::pair(profile.TokenCount(), ReviveDialog::RefCount()), std::pair(899, 1));
+    ASSERT_TRUE(WaitFor<CoinStoreBoard>());
+    driver.Back();
+    EXPECT_TRUE(WaitFor<ReviveDialog>());
+    EXPECT_EQ(profile.TokenCount(), 899);
 }
 
 TEST_F(ReviveTest, BackCannotUndoAWatchedVideo) {
