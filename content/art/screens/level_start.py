@@ -60,7 +60,7 @@ def star_pieces():
 def shop_pieces():
     # Where each badge has its symbol, and where the game writes its count.
     badges = {"steel_ball": ((27, 34), (54, 23)), "bumper": ((29, 23), (56, 32)), "flying_bomb": ((53, 28), (69, 53))}
-    return {**{f"purchase_{name}": shop.purchase_button(name) for name in badges},
+    return {**{f"purchase_{name}": shop.purchase_button(name, 56) for name in badges},
             **{f"status_{name}s": shop.stock_badge(name, *points) for name, points in badges.items()},
             "purchase_coins": shop.coins_button(), "purchase_not_available": shop.not_available(),
             "button_starter_pack": shop.starter_pack_button(), "button_starter_pack_glow": shop.starter_pack_glow()}

@@ -4,13 +4,13 @@ from art.kit import *
 PRICES = {"steel_ball": 400, "bumper": 600, "flying_bomb": 500}
 
 
-def purchase_button(name):
+def purchase_button(name, r=62):
     """The orb sets off from the picture, and the coins land on the one in the price tag."""
     x, y = (82, 80) if name == "flying_bomb" else (79, 76)
     tone = POWER_UP_TONES[name]
     face = clip(disc(50), rays(64, 10, WHITE, .55)) + POWER_UPS[name](84 if name == "flying_bomb" else 74)
     tag = plaque(116, 46) + at(-27, 0, coin(14, drop=0)) + at(16, -1, label(str(PRICES[name]), 27, "#ffe45c"))
-    return picture(2 * x, y + 92, at(0, -4, round_button(62, tone, face)), at(0, 61, tag), origin=(x, y))
+    return picture(2 * x, y + 92, at(0, 58 - r, round_button(62, tone, face), scale=r / 62), at(0, 61, tag), origin=(x, y))
 
 
 def not_available():

@@ -12,6 +12,8 @@
 #include "game/screens/common/button_makers.h"
 #include "game/screens/common/messages.h"
 #include "game/screens/common/screen_layout.h"
+#include "game/screens/stores/coin_store_board.h"
+#include "game/screens/stores/starter_pack_dialog.h"
 
 namespace {
 
@@ -154,7 +156,7 @@ void LevelStartDialog::ShowPendingOffer() {
     if (!std::exchange(starterPackOfferPending_, false)) return;
     buttons_.SetDisabled(false);
     gPlayerProfile.SetExtraData(ExtraSlot::StarterPackOffered, 1);
-    // PENDING(StarterPackDialog): Push<StarterPackDialog>(true);
+    Push<StarterPackDialog>();
 }
 
 void LevelStartDialog::OnButton(IntCode button) {
@@ -194,8 +196,8 @@ void LevelStartDialog::OnBack() {
 
 void LevelStartDialog::OnClosed(IntCode message) {
     if (message == kToCoinStore) {
-        // PENDING(CoinStoreBoard): Push<CoinStoreBoard>(Source(), false); in place of Reopen()
-        return Reopen();
+        Push<CoinStoreBoard>(Source());
+        return;
     }
     MapBoard::SetDialogHasVideoButton(false);
     shop_.SendPurchaseLog(Source());

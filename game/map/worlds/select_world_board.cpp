@@ -10,6 +10,7 @@
 #include "game/screens/common/screen_layout.h"
 #include "game/screens/intro_dialog.h"
 #include "game/screens/menus/main_menu_board.h"
+#include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
 
@@ -128,8 +129,7 @@ void SelectWorldBoard::UpdateIdleF(float ticks) {
 
 void SelectWorldBoard::UpdateSuperSaleButton(float ticks) {
     effect_.PositionButtons();
-    // PENDING(SuperSaleDialog): saleAway is SuperSaleDialog::IsShowing()
-    corners_.Slide(ticks, /*saleAway=*/false, /*videoAway=*/false);
+    corners_.Slide(ticks, /*saleAway=*/SuperSaleDialog::IsShowing(), /*videoAway=*/false);
 }
 
 bool SelectWorldBoard::ShowLockedNotice(float ticks) {

@@ -2,6 +2,7 @@
 #include "game/assets/sounds.h"
 #include "game/map/worlds/select_world_board.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void SelectWorldBoard::OnButton(IntCode button) {
             break;
         case Button::Sale:
             IwAnalytics::SendEvent("button:world_supersale");
-            // PENDING(SuperSaleDialog): Push<SuperSaleDialog>(false);
+            Push<SuperSaleDialog>(/*automatic=*/false);
             break;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_world");

@@ -68,7 +68,7 @@ Point WorldIslands::Center(int world) const {
 Point WorldIslands::LockCenter(int world) const { return Center(world) + kWorldSites[world].lockOffset; }
 
 void WorldIslands::RefreshLocks() {
-    worldsUnlocked_ = gPlayerProfile.LevelPacksCompleted() + 1;
+    mWorldsUnlocked = gPlayerProfile.LevelPacksCompleted() + 1;
     for (int world = kMysticalJungle; world <= kLastWorld; ++world) Island(world).setDisabled(IsLocked(world));
 }
 

@@ -23,7 +23,7 @@ public:
     Point Center(int world) const;
     Rect Bounds(int world) const;
 
-    bool IsLocked(int world) const { return world > worldsUnlocked_; }
+    bool IsLocked(int world) const { return world > mWorldsUnlocked; }
     void RefreshLocks();
     // Rattles any resting lock whose island lies under the point. False when there is none.
     bool ShakeLockAt(IntPoint at);
@@ -44,7 +44,7 @@ private:
     void DrawLabel(Graphics* g, int world) const;
 
     Atlas& atlas_;
-    int worldsUnlocked_ = 0;
+    int mWorldsUnlocked = 0;
     std::array<WobbleButton*, kWorldCount> islands_{};
     std::array<float, kWorldCount> shakes_{};
     Point rattle_;  // One jitter serves all the locks.

@@ -3,6 +3,7 @@
 #include "game/map/dialogs/dialog_board.h"
 #include "game/playfield/game_board.h"
 #include "game/screens/intro_dialog.h"
+#include "game/screens/stores/coin_store_board.h"
 #include "tests/support/game_test.h"
 
 namespace {
@@ -59,7 +60,9 @@ TEST_F(LevelStartTest, SellsForExactlyThePriceButNotOnALockedLevel) {
     EXPECT_TRUE(driver.RunUntil([&] { return dialog.Shop().ShownStock(PowerUp::Bumper) == stock + 1; }));
     Tap(Button::Bumper);
     EXPECT_EQ(PowerUpStock(PowerUp::Bumper), stock + 1);
-    EXPECT_FALSE(dialog.TakesInput()) << "it should be on its way to the coin store";
+    ASSERT_TRUE(WaitFor<CoinStoreBoard>());
+    driver.Back();
+    EXPECT_TRUE(WaitFor<DialogBoard>());
 }
 
 TEST_F(LevelStartTest, GivesTheFirstSteelBallForFree) {

@@ -1,3 +1,5 @@
+#include "game/board_ids.h"
+#include "game/map/dialogs/dialog_board.h"
 #include "game/map/worlds/select_world_board.h"
 #include "game/screens/intro_dialog.h"
 #include "game/screens/menus/main_menu_board.h"
@@ -62,6 +64,18 @@ TEST_F(SelectWorldTest, CelebratesANewWorldOnceAndEntersIt) {
     ASSERT_TRUE(WaitFor<SelectWorldBoard>());
     Tap(CornerButton::Contests);
     EXPECT_EQ(WorldEntered(), kAchievementWorld);
+}
+
+TEST_F(SelectWorldTest, LeadsThroughTheMapAndItsDialogToALevel) {
+    TapWorld(OpenAfterWinning({1, 3}), kRainbowForest);
+    MapBoard* map = WaitFor<MapBoard>();
+    ASSERT_TRUE(map);
+    map->ScrollToDot(2);
+    driver.Tap(map->DotCenter(2)->x, map->DotCenter(2)->y);
+    ASSERT_TRUE(WaitFor<DialogBoard>());
+    Tap(DialogBoard::Button::Play);
+    EXPECT_TRUE(driver.RunUntil([] { return Board::BoardExists(kGameBoardId); }));
+    EXPECT_EQ(profile.Level(), 1);
 }
 
 TEST_F(SelectWorldTest, ADragScrollsAndEntersNothing) {
