@@ -123,7 +123,7 @@ void MapBoard::OnButton(IntCode button) {
         case Button::Video: IwAnalytics::SendEvent("button:map_video"); return video_.Request();
         case Button::Sale:
             IwAnalytics::SendEvent("button:map_supersale");
-            Push<SuperSaleDialog>(false);
+            Push<SuperSaleDialog>(/*automatic=*/false);
             return;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_map");

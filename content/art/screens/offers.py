@@ -35,13 +35,13 @@ def your_gift(out):
 def starter_content(coins, count):
     money = at(0, -14, radiance(128, 88)) + at(0, 54, at(-42, -6, sack(104)), at(30, 0, heap(140, 80, 16, 3))) + at(0, 62, headline(str(coins), 54))
     lots = "".join(at(x, y, glow(52, shades(POWER_UP_TONES[name]).light, .6), power_up_lot(name, 72, count))
-                   for name, x, y in (("flying_bomb", 136, -34), ("steel_ball", 78, 42), ("bumper", 190, 42)))
-    return picture(512, 210, at(-122, 4, money), at(6, 8, plus_icon(40, "yellow")), lots)
+                   for name, x, y in (("flying_bomb", 128, -12), ("steel_ball", 66, 48), ("bumper", 200, 44)))
+    return picture(512, 210, at(-122, 4, money), at(4, 0, plus_icon(40, "yellow")), lots)
 
 
 @recipe
 def starter_pack(out):
-    crest = (at(-104, 44, present(70, "red"), turn=-14) + at(104, 44, present(70, "sky"), turn=14) + at(0, 2, zing("cheer"), scale=.52))
+    crest = (at(-104, 44, present(70, "red"), turn=-14) + at(104, 44, present(70, "sky"), turn=14) + at(0, -12, zing("cheer"), scale=.46))
     out.atlas("graphics/starter_pack_atlas.png", {
         "starter_pack_headline": picture(440, 130, at(4, -14, ribbon(420, 72, "Starter Pack", "teal", bend=10))),
         "starter_pack_headline_symbol": picture(330, 170, at(0, -10, crest)),
@@ -53,7 +53,7 @@ def starter_pack(out):
 
 @recipe
 def super_sale(out):
-    crest = (at(0, 0, radiance(140, 66)) + at(-74, 6, star(30), turn=-22) + at(74, 6, star(30), turn=22) + at(0, -12, star(50))
+    crest = (at(0, 0, radiance(140, 66)) + at(-76, -4, star(30), turn=-22) + at(76, -4, star(30), turn=22) + at(0, -17, star(48))
              + at(0, -20, sparkles(230, 50, 4, 11, seed=3)))
     treasure = (at(0, 0, radiance(146, 100)) + at(0, 58, hoard(124)) + at(-70, 66, heap(104, 56, 13, 5)) + at(70, 66, heap(104, 62, 13, 6))
                 + at(0, -14, sparkles(200, 90, 5, 11, seed=8)))

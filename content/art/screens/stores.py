@@ -53,9 +53,9 @@ def tag(text, tone):
 def deal_heaps():
     """From the largest pack to the smallest."""
     return [
-        at(0, -2, hoard(92, "red")) + at(-42, 4, heap(58, 34, 10, 3)) + at(42, 4, heap(58, 40, 10, 4)) + at(34, -76, sparkle(13)) + at(-44, -46, sparkle(9)),
+        at(0, -2, hoard(92, "red")) + at(-36, 2, heap(54, 34, 10, 3)) + at(38, 2, heap(56, 40, 10, 4)) + at(34, -76, sparkle(13)) + at(-44, -46, sparkle(9)),
         at(-10, 0, hoard(76)) + at(36, 2, stacks(13, (0, 5), (14, 2))) + at(-42, -58, sparkle(10)),
-        at(-18, 0, sack(82)) + at(24, 2, heap(72, 42, 11, 7)) + at(30, -52, sparkle(11)),
+        at(-18, 0, sack(82, "teal")) + at(24, 2, heap(72, 42, 11, 7)) + at(30, -52, sparkle(11)),
         heap(104, 60, 13, 9) + at(24, -48, sparkle(10)),
         stacks(16, (-2, 4), (-24, 2)) + at(20, -15, coin(16, -20), turn=10),
     ]
@@ -86,8 +86,8 @@ def video_button(tone, symbol_tone):
 @recipe
 def coin_store(out):
     crest = (at(0, 10, radiance(220, 90)) + at(-104, 84, heap(190, 96, 18, 11)) + at(104, 84, heap(190, 104, 18, 12))
-             + at(0, 4, zing("cheer"), scale=.6) + at(0, -16, sparkles(360, 70, 6, 13, seed=6)))
-    sale_row = fill(box(ROW_WIDTH + 2, LARGE_ROW + 4, 32), "yellow", .45) + coin_row(LARGE_ROW, "red")
+             + at(0, -3, zing("cheer"), scale=.58) + at(0, -16, sparkles(360, 70, 6, 13, seed=6)))
+    sale_row = metal(box(ROW_WIDTH, LARGE_ROW - 2, 30), line=2, drop=0) + coin_row(LARGE_ROW, "red")
     atlas = out.atlas("graphics/coin_store_atlas.png", {
         "coins_dialog": board(),
         "coins_headline_symbol": picture(450, 204, crest),
@@ -142,8 +142,8 @@ def stock_plate(name):
 def power_up_store(out):
     wares = (("bumper", "bumpers"), ("flying_bomb", "grenades"), ("steel_ball", "steel_balls"))
     orbs = "".join(at(x, y, POWER_UPS[name](r * 1.45), bubble(r), turn=x / 8) for name, x, y, r in
-                   (("bumper", -112, 30, 50), ("steel_ball", 112, 30, 50), ("flying_bomb", 0, -2, 66)))
-    froth = "".join(at(x, y, bubble(r)) for x, y, r in ((-180, 8, 15), (-84, -46, 12), (-160, -34, 8), (92, -48, 15), (178, 0, 11), (150, -40, 7)))
+                   (("bumper", -114, 6, 46), ("steel_ball", 114, 6, 46), ("flying_bomb", 0, -8, 62)))
+    froth = "".join(at(x, y, bubble(r)) for x, y, r in ((-180, 8, 15), (-78, -58, 11), (-168, -34, 8), (84, -58, 13), (180, 0, 11), (162, -44, 7)))
     pieces = {
         "power_up_dialog": board(),
         "power_up_headline_symbol": picture(430, 184, radiance(210, 90), orbs, froth),
