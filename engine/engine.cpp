@@ -44,10 +44,11 @@ void Engine::Close() {
     DropPostedCallbacks();
 }
 
-void Engine::RunFrame(float seconds) {
+void Engine::RunFrame(float seconds, bool draw) {
     if (inBackground_) return;
     RunPostedCallbacks();
     if (application_) application_->Update(seconds);
+    if (!draw) return;
     renderer_.BeginFrame();
     if (application_) application_->Draw();
 }

@@ -33,7 +33,7 @@ public:
     void Close();
 
     // The posted callbacks, an update and a draw. Nothing in the background.
-    void RunFrame(float seconds);
+    void RunFrame(float seconds, bool draw = true);
 
     void EnterBackground();
     void EnterForeground();

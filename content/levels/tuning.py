@@ -19,10 +19,11 @@ def read_tunings(text):
     ids = {label(level): level for level in ALL_LEVELS}
     tunings = {}
     for line in text.splitlines():
-        if not line.strip() or line.startswith("#"):
+        fields = line.partition("#")[0].split()
+        if not fields:
             continue
         try:
-            name, speed, *scores = line.split()
+            name, speed, *scores = fields
             level, scores = ids[name], [int(score) for score in scores]
             tunings[level] = _checked(level, Tuning(float(speed), scores[:3], scores[3:]))
         except (KeyError, ValueError):

@@ -198,14 +198,13 @@ void SetRivalLadder(LevelInfo& level, const std::array<int, 4>& scores) {
     *step = scores.back();
 }
 
-// The marbles have further to go on a tall screen, so they come down faster.
+}  // namespace
+
 float AspectSpeedFactor(float aspect) {
     if (aspect > 1.7f) return 1.0925f;
     if (aspect > 1.6f) return 1.045f;
     return aspect < 1.4 ? 0.9025f : 0.95f;  // Against a double, so that exactly 7:5 counts as squat.
 }
-
-}  // namespace
 
 void PlayerProfile::LoadLevels() {
     catalogue_ = {};

@@ -55,3 +55,6 @@ struct LevelInfo {
     bool hard = false;
     std::array<int, kLadderSteps> rivalLadder{};  // The computer rivals' scores.
 };
+
+// The marbles have further to go on a tall screen, so they come down faster.
+float AspectSpeedFactor(float aspect);

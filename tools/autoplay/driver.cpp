@@ -140,7 +140,7 @@ bool Driver::Drew(std::string_view texturePathPart) const {
 
 void Driver::RunFrame() {
     AdvanceClock(FrameTime(framesRun_++));
-    engine_->RunFrame(kFrameSeconds);
+    engine_->RunFrame(kFrameSeconds, /*draw=*/framesRun_ % options_.framesPerDraw == 0);
 }
 
 void Driver::SendTouch(engine::TouchPhase phase, float x, float y) {

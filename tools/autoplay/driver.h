@@ -36,6 +36,7 @@ struct DriverOptions {
     std::string dataFolder;      // Empty: a temporary one that goes with the driver.
     std::string resourceFolder;  // Empty: the baked content.
     bool record = true;          // Whether to keep draws and sounds.
+    int framesPerDraw = 1;       // More saves time where nobody looks; fades and dialogs then end a little late.
 };
 
 // Runs the engine by hand: frames of exactly 1/60 s, a clock that moves only with them, and scripted input in virtual

@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/levels/levels_command.h"
+#include "tools/autoplay/tuning/tune_command.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ CLI::App* AddLevelsCommand(CLI::App& app, autoplay::LevelsOptions& options) {
     return command;
 }
 
+CLI::App* AddTuneCommand(CLI::App& app, autoplay::TuneOptions& options) {
+    CLI::App* command = app.add_subcommand("tune", "Measure the levels' speeds, star scores and rivals");
+    command->option_defaults()->always_capture_default();
+    command->add_option("levels", options.names, "Levels as 2-10, or worlds as 2; all if none is named");
+    command->add_option("--table", options.table, "The file whose lines are replaced");
+    command->add_option("--plot", options.plot, "Where the picture of the difficulty goes");
+    command->add_option("--tries", options.tries, "More take longer and measure better")->check(CLI::Range(4, 200));
+    command->add_option("-j,--jobs", options.jobs, "Levels played at once")->check(CLI::PositiveNumber);
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,10 +61,13 @@ int main(int argc, char** argv) {
     const CLI::App* gallery = AddGalleryCommand(app, galleryOptions);
     autoplay::LevelsOptions levelsOptions;
     const CLI::App* levels = AddLevelsCommand(app, levelsOptions);
+    autoplay::TuneOptions tuneOptions;
+    const CLI::App* tune = AddTuneCommand(app, tuneOptions);
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = false;
     if (gallery->parsed()) succeeded = autoplay::RunGallery(galleryOptions);
     if (levels->parsed()) succeeded = autoplay::RunLevels(levelsOptions);
+    if (tune->parsed()) succeeded = autoplay::RunTuning(tuneOptions);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -93,6 +93,10 @@ bool BossShieldy::ShieldHit(GridPos cell, Point ball) {
     return true;
 }
 
+bool BossShieldy::Covers(GridPos cell) const {
+    return std::ranges::any_of(shields_, [cell](const auto& shield) { return shield.active() && shield.inCel(cell); });
+}
+
 void BossShieldy::BreakShield(BossShieldyShield& shield) {
     shield.Break();
     rotationSpeed_ += 0.0025f;

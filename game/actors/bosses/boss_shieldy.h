@@ -19,6 +19,7 @@ public:
     bool ShieldHit(GridPos cell, Point ball);
     Point GetBounceDirection(Point ball, Point direction) const;
     int ShieldCount() const;
+    bool Covers(GridPos cell) const;
 
 private:
     // One shield. It grows back after its first break, but not after its second.

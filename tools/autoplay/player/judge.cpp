@@ -109,6 +109,10 @@ void Judge::WeighGoals() {
         WeighWayTo({&pos, 1}, kWayToGoal / 2);
         weights_[pos.Index()] += kBossHit;
     }
+    for (Point eye : weaknesses_.eyes) {
+        const GridPos pos = board.ScreenToGrid(eye);
+        if (eye.y > 0 && pos.row <= view_.lowestRow) WeighWayTo({&pos, 1}, kWayToGoal);
+    }
     for (const Boss* boss : Boss::BossTraverser()) {
         if (boss->IsMiniBoss() || boss->GetGridBaseY() < view_.topRow) continue;
         WeighWayTo(boss->GetGridTraverser(), kWayToGoal / 2);

@@ -27,12 +27,12 @@ inline constexpr Skill kExpert{.name = "expert",
 
 inline constexpr Skill kCasual{.name = "casual",
                                .aims = 66,
-                               .aimError = 1.2f,
-                               .leastWait = 1.1f,
-                               .extraWait = 0.8f,
-                               .overlooks = 0.1f,
-                               .swapShare = 0.5f,
-                               .bankShare = 0.5f,
+                               .aimError = 1.5f,
+                               .leastWait = 1.2f,
+                               .extraWait = 1.2f,
+                               .overlooks = 0.15f,
+                               .swapShare = 0.45f,
+                               .bankShare = 0.45f,
                                .looksAhead = false};
 
 }  // namespace autoplay

@@ -1,6 +1,9 @@
 #include "tools/autoplay/player/weaknesses.h"
 
 #include "game/actors/bosses/boss_leafy.h"
+#include "game/actors/bosses/boss_scary.h"
+#include "game/actors/bosses/boss_shieldy.h"
+#include "game/actors/bosses/boss_smokey.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
 
 namespace autoplay {
@@ -11,6 +14,17 @@ Weaknesses::Weaknesses(const FieldView& view) {
             for (GridPos pos : view.Cells()) {
                 if (leafy->HasArmThatHolds(pos)) lifelines.Add(pos);
             }
+        } else if (const auto* smokey = dynamic_cast<const BossSmokey*>(boss)) {
+            if (const std::optional<GridPos> cloud = smokey->SettledCloud()) {
+                lifelines.Add(*cloud);
+                clouds.Add(*cloud);
+            }
+        } else if (const auto* shieldy = dynamic_cast<const BossShieldy*>(boss)) {
+            for (GridPos pos : HexRing(boss->Base())) {
+                if (pos.IsInside() && shieldy->Covers(pos)) shields.Add(pos);
+            }
+        } else if (const auto* scary = dynamic_cast<const BossScary*>(boss)) {
+            eyes = {scary->EyePosition(BossScary::kLeft), scary->EyePosition(BossScary::kRight)};
         } else if (boss->Id() == BossId::Bouncy) {
             for (GridPos pos : HexUnderside(boss->Base())) {
                 if (pos.IsInside()) bumpers.Add(pos);
