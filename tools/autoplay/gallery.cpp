@@ -1,19 +1,13 @@
 #include "tools/autoplay/gallery.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/log.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/processes.h"
 
 namespace autoplay {
 namespace {
-
-constexpr unsigned kSceneTimeLimitSeconds = 300;
 
 std::vector<Scene>& AllScenes() {
     static std::vector<Scene> scenes;
@@ -36,17 +30,6 @@ bool Photograph(const Scene& scene, int height, const std::string& path) {
     return driver.Screenshot(path);
 }
 
-bool RunInChildProcess(const std::function<bool()>& job) {
-    std::fflush(nullptr);  // Or the child would print the buffered lines again.
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(kSceneTimeLimitSeconds);
-        std::exit(job() ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-}
-
 }  // namespace
 
 SceneList::SceneList(std::initializer_list<Scene> scenes) { AllScenes().insert(AllScenes().end(), scenes); }
@@ -56,12 +39,13 @@ bool RunGallery(const GalleryOptions& options) {
     if (scenes.empty()) engine::Log("No scene has such a name");
 
     bool allSaved = !scenes.empty();
-    for (const Scene& scene : scenes) {
-        const std::string path = fmt::format("{}/{}.png", options.folder, scene.name);
-        const bool saved = RunInChildProcess([&] { return Photograph(scene, options.height, path); });
-        fmt::print("{} {}\n", saved ? "saved " : "FAILED", path);
-        allSaved = allSaved && saved;
-    }
+    const auto pathOf = [&](int index) { return fmt::format("{}/{}.png", options.folder, scenes[index].name); };
+    const auto photograph = [&](int index) { return Photograph(scenes[index], options.height, pathOf(index)); };
+    RunInProcesses(static_cast<int>(scenes.size()), /*atOnce=*/1, photograph,
+                   [&](int index, std::optional<bool> saved) {
+                       fmt::print("{} {}\n", saved == true ? "saved " : "FAILED", pathOf(index));
+                       allSaved = allSaved && saved == true;
+                   });
     return allSaved;
 }
 

@@ -14,7 +14,7 @@
 namespace autoplay {
 namespace {
 
-constexpr unsigned kJobTimeLimitSeconds = 1200;
+constexpr unsigned kJobTimeLimitSeconds = 600;
 
 [[noreturn]] void Fail(const char* call) {
     std::perror(call);

@@ -99,7 +99,11 @@ bool BossMoley::GoUp() {
     for (GridPos pos : Grid::Rows(top, bottom)) {
         if (pos.col <= kLastColumn && CanGoto(pos)) places.push_back(pos);
     }
-    if (places.empty()) return false;
+    if (places.empty()) {
+        // On a cleared field its own holes can block the whole top row, and it would never come up again.
+        if (bottom == 0) board_.RemoveMoleyHoles();
+        return false;
+    }
 
     base_ = RandomOf(places);
     PossessBalls(/*popFirst=*/true);
