@@ -16,6 +16,11 @@ constexpr char kCreateTable[] = R"(
         portrait INTEGER NOT NULL,
         PRIMARY KEY (contest, id)) WITHOUT ROWID)";
 
+// Holds all that a list shows, in its order.
+constexpr char kCreateIndex[] = R"(
+    CREATE INDEX IF NOT EXISTS contestants_by_place
+    ON contestants (contest, score DESC, arrival, name, country, portrait))";
+
 constexpr char kCountOthers[] = R"(
     SELECT count(*) FILTER (WHERE id <> ?), max(arrival) FROM contestants WHERE contest = ?)";
 
@@ -31,7 +36,7 @@ constexpr char kRows[] = R"(
 
 }  // namespace
 
-bool ContestScores::Load() { return database_.Run(kCreateTable); }
+bool ContestScores::Load() { return database_.Run(kCreateTable) && database_.Run(kCreateIndex); }
 
 ContestScores::Outcome ContestScores::Record(int contest, const Entry& entry) {
     int others = 0;

@@ -15,6 +15,8 @@ constexpr char kSetUp[] = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA synchronous = NORMAL;
     PRAGMA journal_mode = WAL;
+    PRAGMA temp_store = MEMORY;
+    PRAGMA wal_autocheckpoint = 4000; -- Pages. Every request waits while a checkpoint reaches the disk.
     PRAGMA cache_size = -131072; -- At most 128 MB.
     BEGIN EXCLUSIVE;
     COMMIT;
@@ -34,7 +36,8 @@ private:
 }  // namespace
 
 struct Database::Connection {
-    explicit Connection(const std::string& path) : file(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    explicit Connection(const std::string& path)
+        : file(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX) {
         file.exec(kSetUp);
     }
 

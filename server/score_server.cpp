@@ -38,7 +38,10 @@ void IgnoreRangesAndEncodings(const httplib::Request& request) {
 Handling MarkAsFailure(const httplib::Request& request, httplib::Response& response) {
     IgnoreRangesAndEncodings(request);
     if (response.status >= kHttpFirstServerError) response.status = kHttpBadRequest;
-    if (response.body.empty()) response.set_content("_err bad request", "text/plain");
+    if (response.body.empty()) {
+        response.set_content("_err bad request", "text/plain");
+        response.set_header("Connection", "close");  // What is left unread of it would pass for the next request.
+    }
     return Handling::Handled;
 }
 

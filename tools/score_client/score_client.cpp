@@ -55,6 +55,8 @@ ScoreClient::Reply ScoreClient::Get(const std::string& target) {
     return result ? Reply{result->status, std::move(result->body)} : Reply{};
 }
 
+void ScoreClient::Disconnect() { client_->stop(); }
+
 std::string ScoreRegistration(const Secrets& secrets, const Entry& entry) {
     const SignedFigures figures = FiguresOf(entry);
     return fmt::format("/zingbolt-2/reg_score.php?{}&st={}&lv={}&r={}", CommonFields(entry), figures.stars,

@@ -26,6 +26,9 @@ public:
     // The path and query go out exactly as given.
     Reply Get(const std::string& target);
 
+    // The next request makes a new connection.
+    void Disconnect();
+
 private:
     std::unique_ptr<httplib::SSLClient> client_;
 };

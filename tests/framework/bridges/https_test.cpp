@@ -1,14 +1,13 @@
 // The download queue and the real HTTP client, against a TLS server on loopback.
 
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include <future>
 #include <thread>
 
 #include "engine/files.h"
 #include "framework/bridges/net/downloads.h"
+#include "server/certificate.h"
 #include "tests/support/bridge_fixture.h"
 
 namespace {
@@ -18,30 +17,13 @@ using testing::ElementsAre;
 
 constexpr std::size_t kBodyLimit = 100'000;
 
-template <typename T, auto kFree>
-using Owned = std::unique_ptr<T, decltype([](T* object) { kFree(object); })>;
-
-// A self-signed certificate for one address.
+// A self-signed certificate for one address, and the file through which a client trusts it.
 struct Certificate {
-    explicit Certificate(const std::string& address) {
-        X509_set_version(x509.get(), X509_VERSION_3);
-        X509_gmtime_adj(X509_getm_notBefore(x509.get()), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(x509.get()), 3600);
-        X509_NAME* name = X509_get_subject_name(x509.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, engine::AsBytes("test").data(), 4, -1, 0);
-        X509_set_issuer_name(x509.get(), name);
-        const Owned<X509_EXTENSION, X509_EXTENSION_free> names(
-            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()));
-        X509_add_ext(x509.get(), names.get(), -1);
-        X509_set_pubkey(x509.get(), key.get());
-        X509_sign(x509.get(), key.get(), EVP_sha256());
-
-        const Owned<BIO, BIO_free> file(BIO_new_file(path.c_str(), "w"));
-        PEM_write_bio_X509(file.get(), x509.get());
+    explicit Certificate(const std::string& address) : pem(server::Certificate::SelfSigned(address).value()) {
+        engine::WriteFile(path, engine::AsBytes(pem.chain));
     }
 
-    Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
-    Owned<X509, X509_free> x509{X509_new()};
+    server::Certificate pem;
     engine::TemporaryFolder folder;
     std::string path = folder.Path() + "certificate.pem";
 };
@@ -84,7 +66,7 @@ private:
         server_.Get(path, [answer](const httplib::Request&, httplib::Response& response) { answer(response); });
     }
 
-    httplib::SSLServer server_{certificate.x509.get(), certificate.key.get()};
+    httplib::SSLServer server_{[this](SSL_CTX& context) { return certificate.pem.InstallIn(context); }};
     int port_ = server_.bind_to_any_port("127.0.0.1");
     std::promise<void> close_;
     std::shared_future<void> closing_ = close_.get_future();
