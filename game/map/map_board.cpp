@@ -18,6 +18,7 @@
 #include "game/screens/common/messages.h"
 #include "game/screens/common/screen_layout.h"
 #include "game/screens/results/revive_dialog.h"
+#include "game/screens/daily/daily_reward_dialog.h"
 
 namespace {
 
@@ -198,9 +199,10 @@ void MapBoard::OpenScheduledDialog(float ticks) {
     } else {
         prompts_.Update(ticks, effect_.IsIn());
     }
-    if (!Covered() && effect_.IsIn() && !prompts_.Guiding() && buttons_.IsEnabled()) {
-        // PENDING(DailyRewardDialog): if (DailyRewardDialog::ShouldShow()) { touched_ = true;
-        // Push<DailyRewardDialog>(); }
+    if (!Covered() && effect_.IsIn() && !prompts_.Guiding() && buttons_.IsEnabled() &&
+        DailyRewardDialog::ShouldShow()) {
+        touched_ = true;
+        Push<DailyRewardDialog>();
     }
 }
 

@@ -12,7 +12,10 @@
 #include "game/online/contest_status.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/achievements/achievement_dialog.h"
+#include "game/screens/daily/daily_mission_dialog.h"
 #include "game/screens/intro_dialog.h"
+#include "game/screens/options/options_board.h"
 #include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
@@ -127,11 +130,9 @@ void MapBoard::OnButton(IntCode button) {
             return;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_map");
-            // PENDING(DailyMissionDialog): Push<DailyMissionDialog>(1);
+            Push<DailyMissionDialog>(1);
             return;
-        case Button::Achievements:
-            // PENDING(AchievementDialog): Push<AchievementDialog>();
-            return;
+        case Button::Achievements: Push<AchievementDialog>(); return;
         case Button::Contests: BeginLeaving(); return GetTransition()->FadeOut(this, MSG_TO_CONTEST_AREA);
         case Button::Tournament: return OpenTournament();
         case Button::Leaderboard: return ShowLeaderboard();
@@ -221,9 +222,7 @@ void MapBoard::OpenTournament() {
     // PENDING(TournamentDialog): else if (ContestAnnouncedOrRunning()) Push<TournamentDialog>();
 }
 
-void MapBoard::OpenOptions() {
-    // PENDING(OptionsBoard): Push<OptionsBoard>();
-}
+void MapBoard::OpenOptions() { Push<OptionsBoard>(); }
 
 void MapBoard::ShowLeaderboard() {
     if (!TournamentManager::PlayerNameIsReal())

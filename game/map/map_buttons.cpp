@@ -8,6 +8,7 @@
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
+#include "game/screens/daily/daily_mission_dialog.h"
 #include "game/screens/stores/coin_store_board.h"
 #include "game/screens/stores/super_sale_dialog.h"
 
@@ -68,7 +69,7 @@ void MapButtons::AddWorldMapButtons(IntPoint news) {
 
 void MapButtons::RefreshClaims() {
     achievementToClaim_ = gPlayerProfile.UnclaimedAchievements() > 0;
-    // PENDING(DailyMissionDialog): missionToClaim_ = DailyMissionDialog::Claimable();
+    missionToClaim_ = DailyMissionDialog::Claimable();
 }
 
 void MapButtons::Update(float ticks) {

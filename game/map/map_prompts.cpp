@@ -5,6 +5,7 @@
 #include "game/online/contest_status.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/daily/daily_mission_dialog.h"
 #include "game/screens/intro_dialog.h"
 
 namespace {
@@ -106,9 +107,7 @@ void MapPrompts::Show(Notice notice) {
             gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_REPLAY);
             // PENDING(TMReplayDialog): Board::Push<TMReplayDialog>();
             break;
-        case Notice::NewMissions:
-            // PENDING(DailyMissionDialog): Board::Push<DailyMissionDialog>(0);
-            break;
+        case Notice::NewMissions: Board::Push<DailyMissionDialog>(0); break;
         case Notice::ClaimMission:
             LeadToButton(CornerButton::Missions, "Daily Mission",
                          "Splendid, you have completed a Daily Mission! Now let's collect your reward.");

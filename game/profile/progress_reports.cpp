@@ -3,13 +3,14 @@
 #include "game/assets/catalogue.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/achievements/achievement_notification.h"
+#include "game/screens/daily/daily_mission_notification.h"
 
 namespace {
 
 bool FinishIfCompleted(MissionId id) {
     if (!gPlayerProfile.DailyMissionCompleted(id)) return false;
     gPlayerProfile.FinishDailyMission(id);
-    // PENDING(DailyMissionNotification): Board::AddNotification(std::make_unique<DailyMissionNotification>(id))
+    if (Resources()) Board::AddNotification(std::make_unique<DailyMissionNotification>(id));
     return true;
 }
 

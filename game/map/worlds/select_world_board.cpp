@@ -6,6 +6,7 @@
 #include "game/map/map_prompts.h"
 #include "game/map/worlds/world_sites.h"
 #include "game/online/tournament_manager.h"
+#include "game/screens/daily/daily_mission_dialog.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/screen_layout.h"
 #include "game/screens/intro_dialog.h"
@@ -80,7 +81,7 @@ void SelectWorldBoard::AddCornerButtons() {
 
 void SelectWorldBoard::RefreshClaims() {
     achievementToClaim_ = gPlayerProfile.UnclaimedAchievements() > 0;
-    // PENDING(DailyMissionDialog): missionToClaim_ = DailyMissionDialog::Claimable();
+    missionToClaim_ = DailyMissionDialog::Claimable();
 }
 
 void SelectWorldBoard::EnableButtons(bool enabled) {

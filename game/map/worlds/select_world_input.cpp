@@ -1,6 +1,9 @@
 #include "framework/bridges/analytics.h"
 #include "game/assets/sounds.h"
 #include "game/map/worlds/select_world_board.h"
+#include "game/screens/daily/daily_mission_dialog.h"
+#include "game/screens/achievements/achievement_dialog.h"
+#include "game/screens/options/options_board.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/stores/super_sale_dialog.h"
 
@@ -77,10 +80,10 @@ void SelectWorldBoard::OnButton(IntCode button) {
             break;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_world");
-            // PENDING(DailyMissionDialog): Push<DailyMissionDialog>(1);
+            Push<DailyMissionDialog>(1);
             break;
         case Button::Achievements:
-            // PENDING(AchievementDialog): Push<AchievementDialog>();
+            Push<AchievementDialog>();
             break;
         case Button::Contests: StartPan(kAchievementWorld); break;
         default: break;
@@ -88,7 +91,7 @@ void SelectWorldBoard::OnButton(IntCode button) {
 }
 
 void SelectWorldBoard::OpenOptions() {
-    // PENDING(OptionsBoard): Push<OptionsBoard>();
+    Push<OptionsBoard>();
 }
 
 void SelectWorldBoard::BackButtonPressed() {

@@ -36,7 +36,7 @@ private:
     void Highlight(AchievementId id);
     void EndTutorial();
     void TapRow(AchievementId id);
-    void Claim(AchievementId id);
+    void PayReward(AchievementId id);
     void SendRewardsToCounters(Point row);
     void GoOut(IntCode message);
 
@@ -61,7 +61,6 @@ private:
     void DrawRow(Graphics* g, AchievementId id, Point row) const;
     void DrawHiddenRow(Graphics* g, Point row) const;
     void DrawState(Graphics* g, AchievementId id, Point row) const;
-    void DrawReward(Graphics* g, AchievementId id, Point corner) const;
     void DrawScrollbar(Graphics* g) const;
     void DrawCounters(Graphics* g) const;
 

@@ -39,6 +39,11 @@ void ScreenLayout::DrawElement(Graphics* g, std::string_view element, Point scal
 
 Point Breathing(float angle, float depth) { return {1 + depth * std::cos(angle), 1 - depth * std::sin(angle)}; }
 
+void DrawBreathing(Graphics* g, const PCImage* image, Point corner, Point scale) {
+    g->DrawImageScaledF(image, corner.x + image->GetWidth() / 2.0f, corner.y + image->GetHeight() / 2.0f, scale.x,
+                        scale.y);
+}
+
 float AdvancePhase(float angle, float step) { return std::fmod(angle + step, 2 * kPi); }
 
 void DrawMenuBackground(Graphics* g) {

@@ -26,6 +26,8 @@ public:
 
 // The slow squash and stretch of a headline; `angle` is in radians.
 Point Breathing(float angle, float depth = 0.03f);
+// Scales a picture about its centre; `corner` is its top left when unscaled.
+void DrawBreathing(Graphics* g, const PCImage* image, Point corner, Point scale);
 // An angle in radians moved on by `step`, and kept within one turn.
 float AdvancePhase(float angle, float step);
 // IMAGE__BG, centred when it is taller than the screen and stretched when it is not.

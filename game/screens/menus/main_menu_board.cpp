@@ -16,7 +16,10 @@
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
 #include "game/screens/common/button_makers.h"
+#include "game/screens/daily/daily_mission_dialog.h"
+#include "game/screens/daily/daily_reward_dialog.h"
 #include "game/screens/intro_dialog.h"
+#include "game/screens/options/options_board.h"
 
 namespace {
 
@@ -52,9 +55,7 @@ void CountVisit() {
     gPlayerProfile.AchievementReached(AchievementId::BubbleBuddies, 0, /*toCloud=*/true);
 }
 
-void OpenOptions() {
-    // PENDING(OptionsBoard): Board::Push<OptionsBoard>();
-}
+void OpenOptions() { Board::Push<OptionsBoard>(); }
 
 }  // namespace
 
@@ -225,7 +226,7 @@ bool MainMenuBoard::OfferDailyMissions(float ticks) {
     if (*missionsDelay_ > 0) return false;
     missionsDelay_.reset();
     buttons_.SetDisabled(false);
-    // PENDING(DailyMissionDialog): Push<DailyMissionDialog>(0);
+    Push<DailyMissionDialog>(0);
     return true;
 }
 
@@ -242,9 +243,9 @@ bool MainMenuBoard::OfferNews() {
 }
 
 bool MainMenuBoard::OfferDailyReward() {
-    if (missionsDelay_) return false;
-    // PENDING(DailyRewardDialog): when DailyRewardDialog::ShouldShow(), push one and answer true
-    return false;
+    if (missionsDelay_ || !DailyRewardDialog::ShouldShow()) return false;
+    Push<DailyRewardDialog>();
+    return true;
 }
 
 void MainMenuBoard::ApplyZoom(Graphics* g) const {

@@ -11,6 +11,7 @@
 #include "framework/widgets/wobble_button.h"
 #include "game/playfield/model/messages.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/options/options_board.h"
 
 PauseBoard::PauseBoard() {
     drawBoardsBelow_ = true;
@@ -93,7 +94,7 @@ Board* PauseBoard::UpdateF(float ticks) {
     if (!std::ranges::all_of(Effects(), &IOEffect::IsOut)) return nullptr;
 
     if (buttonEffect_.Message() == Button::Resume) PopBoard(MSG_RESUME);
-    // PENDING(OptionsBoard): if (buttonEffect_.Message() == Button::Options) Push<OptionsBoard>();
+    if (buttonEffect_.Message() == Button::Options) Push<OptionsBoard>();
     return nullptr;
 }
 

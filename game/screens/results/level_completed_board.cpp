@@ -12,6 +12,7 @@
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
+#include "game/screens/options/rate_dialog.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ bool IsMissionOfThisWorld(MissionId id) {
 
 void AskForRating() {
     if (RateManager::CustomDialogAllowed()) {
-        // PENDING(RateDialog): Board::Push<RateDialog>(RateManager::ShouldHaveNoButton()) in place of the next line
-        RateManager::RateLater();
+        Board::Push<RateDialog>(RateManager::ShouldHaveNoButton());
         return;
     }
     RateManager::RateLater();

@@ -59,6 +59,5 @@ void SuperSaleDialog::DrawCountdown(Graphics* g) {
     const auto left = Countdown::FromMilliseconds(gPlayerProfile.SuperSaleOfferTimeLeft());
     const ScopedColor cream(g, kClockColor.WithAlpha(Alpha()));
     g->SetFont(FONT__OINGO_24);
-    g->WriteString(FormatString("%.2d:%.2d:%.2d", left.hours, left.minutes, left.seconds), panel_.x + 138,
-                   panel_.y + 197, Align::Center);
+    g->WriteString(left.ClockText(), panel_.x + 138, panel_.y + 197, Align::Center);
 }
