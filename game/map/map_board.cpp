@@ -17,8 +17,8 @@
 #include "game/profile/player_profile.h"
 #include "game/screens/common/messages.h"
 #include "game/screens/common/screen_layout.h"
-#include "game/screens/results/revive_dialog.h"
 #include "game/screens/daily/daily_reward_dialog.h"
+#include "game/screens/results/revive_dialog.h"
 
 namespace {
 

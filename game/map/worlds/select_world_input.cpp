@@ -1,10 +1,10 @@
 #include "framework/bridges/analytics.h"
 #include "game/assets/sounds.h"
 #include "game/map/worlds/select_world_board.h"
-#include "game/screens/daily/daily_mission_dialog.h"
-#include "game/screens/achievements/achievement_dialog.h"
-#include "game/screens/options/options_board.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/achievements/achievement_dialog.h"
+#include "game/screens/daily/daily_mission_dialog.h"
+#include "game/screens/options/options_board.h"
 #include "game/screens/stores/super_sale_dialog.h"
 
 namespace {
@@ -82,17 +82,13 @@ void SelectWorldBoard::OnButton(IntCode button) {
             IwAnalytics::SendEvent("button:dailymissions_world");
             Push<DailyMissionDialog>(1);
             break;
-        case Button::Achievements:
-            Push<AchievementDialog>();
-            break;
+        case Button::Achievements: Push<AchievementDialog>(); break;
         case Button::Contests: StartPan(kAchievementWorld); break;
         default: break;
     }
 }
 
-void SelectWorldBoard::OpenOptions() {
-    Push<OptionsBoard>();
-}
+void SelectWorldBoard::OpenOptions() { Push<OptionsBoard>(); }
 
 void SelectWorldBoard::BackButtonPressed() {
     if (!AcceptsKeys() || video_.GiftPending()) return;
