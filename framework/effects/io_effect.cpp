@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/fade.h"
 #include "framework/graphics/graphics.h"
 
 void IOEffect::In(IntCode message) {
@@ -22,7 +23,7 @@ bool IOEffect::WaitOut(float& delay, float dt) {
     return true;
 }
 
-void IOEffect::FadeColor(Graphics* g, float opacity) { g->SetColor(kWhite.WithAlpha(static_cast<int>(opacity * 255))); }
+void IOEffect::FadeColor(Graphics* g, float opacity) { g->SetColor(kWhite.WithAlpha(ToAlpha(opacity))); }
 
 void LinearIOEffect::UpdateF(float dt) {
     if (WaitOut(delay_, dt)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/curves/bezier.h"
+#include "framework/graphics/fade.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
 #include "framework/widgets/alpha_button_manager.h"
@@ -36,11 +37,7 @@ void LightningButtonIO::RemoveButton(const AlphaButton* button) {
 void LightningButtonIO::SetupButtonSpeeds() {
     std::vector<float> pauses;
     for (std::size_t i = 0; i < buttons_.size(); ++i) pauses.push_back(maxPause_ * i / buttons_.size());
-    for (LBIOButtonWrapper& entry : buttons_) {
-        const auto drawn = pauses.begin() + Rand(static_cast<int>(pauses.size()));
-        entry.pause = *drawn;
-        pauses.erase(drawn);
-    }
+    for (LBIOButtonWrapper& entry : buttons_) entry.pause = TakeRandom(pauses);
 }
 
 void LightningButtonIO::OnIn() {
@@ -103,7 +100,7 @@ int LightningButtonIO::GetGlowAlpha(const AlphaButton* button) const {
 }
 
 int LightningButtonIO::GetGlowAlphaFromParam(float glow) const {
-    return glow < 0 ? 0 : static_cast<int>(param_ * kGlowStrength.evaluate(glow) * 255);
+    return glow < 0 ? 0 : ToAlpha(param_ * kGlowStrength.evaluate(glow));
 }
 
 void LightningButtonIO::FlashButton(AlphaButton* button) {

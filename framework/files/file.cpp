@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <limits>
 #include <utility>
 
 #include "engine/bytes.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "framework/util/saturating.h"
 #include "framework/util/strings.h"
 
 static_assert(std::endian::native == std::endian::little, "Values are stored as they lie in memory");
@@ -147,8 +147,7 @@ std::optional<int> s3eFileReadInt(s3eFile& file) {
 
     std::int64_t value = 0;  // Stays 0 for a lone minus sign.
     std::from_chars(number.data(), number.data() + number.size(), value);
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+    return Saturate(value);
 }
 
 bool s3eFileEOF(const s3eFile& file) { return file.Remaining() == 0; }

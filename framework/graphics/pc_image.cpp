@@ -9,6 +9,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/resource_files.h"
 #include "framework/scene/board.h"
+#include "framework/util/geometry_ops.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ const std::string& FolderPath(ImageFolder folder, bool clean) {
     if (folder == ImageFolder::Data) return Board::GetDataFolder();
     if (folder == ImageFolder::Cache) return Board::GetCacheFolder();
     return clean ? Board::GetCleanResourceFolder() : Board::GetResourceFolder();
-}
-
-Rect RectOf(int x, int y, int width, int height) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
-}
-
-Rect Inset(const Rect& rect, float border) {
-    return {rect.x + border, rect.y + border, rect.width - 2 * border, rect.height - 2 * border};
 }
 
 }  // namespace
@@ -142,9 +135,9 @@ Rect PCImage::GetCelRect(int col, int row) const {
     return RectOf(col * width, row * height, width, height);
 }
 
-Rect PCImage::WithoutPadding(const Rect& cel) const { return padded_ ? Inset(cel, kCelPadding) : cel; }
+Rect PCImage::WithoutPadding(const Rect& cel) const { return padded_ ? Grown(cel, -kCelPadding) : cel; }
 
-void PCImage::ShrinkRect(int border) { source_ = Inset(source_, border); }
+void PCImage::ShrinkRect(int border) { source_ = Grown(source_, -border); }
 
 void PCImage::SetLinearDraw(bool nearest) {
     if (texture_) texture_->SetFilter(nearest ? engine::Filter::Nearest : engine::Filter::Linear);

@@ -3,6 +3,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/particles/particle_manager.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ MovingFadingParticle& BasicEmitter::addAt(Point position) {
 }
 
 void BasicEmitter::emit() {
-    const Point heading = Heading(Rand(2 * kPi));
+    const Point heading = RandomHeading();
     const float distance = varied(spread);
     const float speed = varied(particleSpeed);
     const float fade = varied(fadeSpeed);

@@ -6,6 +6,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/particles/particle_manager.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void ParticleManager::addCurvePoofEffect(float x, float y, PCImage** image, int 
         particle.setAdditive(additive);
         particle.setRandomCel();
 
-        const Point scatter = Heading(Rand(2 * kPi));
+        const Point scatter = RandomHeading();
         particle.setSrcVector((outline * (outward * scale) + scatter * (1 - std::abs(outward))) * scale);
         particle.setDstVector(0, 0);
         particle.setFadeInAndOut(true);

@@ -8,6 +8,7 @@
 #include "framework/particles/particle_manager.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ float DelayFactor() {
 
 // Within a tenth of the value, either way.
 float Roughly(float value) { return value + Rand(0.2f * value) - 0.1f * value; }
-
-float Scatter(float width) { return Rand(width) - width / 2; }
 
 }  // namespace
 
@@ -135,7 +134,7 @@ void TailParticle::emitBehind(Point centre, Point heading) {
     centre.y += Scatter(spreadWidth);
     MovingFadingParticle& particle = emitAt(centre);
     fadeAtVariedSpeed(particle);
-    const Point way = Blend(-heading, Heading(Rand(2 * kPi)), randomness);
+    const Point way = Blend(-heading, RandomHeading(), randomness);
     launch(particle, way.Normalized() * Roughly(particleSpeed));
 }
 
@@ -190,6 +189,6 @@ void CurvePoofParticle::emitOnOutline() {
     }
     fadeAtVariedSpeed(particle);
     const Point outward = outline * Blend(outwardSpeed.start, outwardSpeed.end, grown);
-    launch(particle, Blend(outward, Heading(Rand(2 * kPi)), randomness));
+    launch(particle, Blend(outward, RandomHeading(), randomness));
     particle.kind = kind;
 }

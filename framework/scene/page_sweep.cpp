@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/curves/curve_math.h"
 #include "framework/scene/board.h"
 
 namespace {
@@ -11,8 +12,6 @@ constexpr int kDragThreshold = 16;
 constexpr int kFlickDistance = 48;
 constexpr float kFlickTicks = 25;
 constexpr float kOverscrollPages = 0.4f;
-
-float Eased(float from, float to, float ease) { return (1 - ease) * from + ease * to; }
 
 }  // namespace
 
@@ -64,7 +63,7 @@ bool SweepAxis::Flick(int finger) {
 void SweepAxis::StepTurn(float ease) {
     if (!targetPage_) return;
     const auto target = static_cast<float>(*targetPage_ * pageSize_);
-    offset_ = Eased(offset_, target, ease);
+    offset_ = Blend(offset_, target, ease);
     if (std::abs(offset_ - target) <= tolerance_) {
         offset_ = target;
         targetPage_.reset();
@@ -81,10 +80,10 @@ bool SweepAxis::StepSettle(float ease) {
     bool arrived = false;
     if (forward) {
         // Aiming one unit past the page and rounding up makes the easing really arrive.
-        offset_ = std::ceil(Eased(offset_, pageStart + size + 1, ease));
+        offset_ = std::ceil(Blend(offset_, pageStart + size + 1, ease));
         arrived = flicked ? std::ceil(intoPage) >= size - 1 || offset_ > LastPageOffset() : std::ceil(intoPage) == size;
     } else {
-        offset_ = Eased(offset_, pageStart, ease);
+        offset_ = Blend(offset_, pageStart, ease);
         arrived = static_cast<int>(intoPage) == 0 || (flicked && offset_ < 0);
     }
     if (arrived) flicked_ = Flicked::No;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/graphics/fade.h"
 #include "framework/graphics/graphics.h"
 
 namespace {
@@ -73,7 +74,7 @@ Board* FadeTransition::UpdateF(float ticks) {
 void FadeTransition::Draw(Graphics* graphics) {
     if (GetState() == State::Idle) return;
     graphics->ClearClipRect();
-    graphics->SetColor(red_, green_, blue_, static_cast<int>(alpha_ * 255));
+    graphics->SetColor(red_, green_, blue_, ToAlpha(alpha_));
     graphics->FillRect(0, 0, mWidth, mHeight + kBottomOverlap);
     graphics->SetColor(255, 255, 255, 255);
     if (alpha_ == 1 && GetState() == State::FadingOut) covered_ = true;

@@ -7,6 +7,10 @@ constexpr Point ToPoint(IntPoint point) { return {static_cast<float>(point.x), s
 // Drops the fractions.
 constexpr IntPoint ToIntPoint(Point point) { return {static_cast<int>(point.x), static_cast<int>(point.y)}; }
 
+constexpr Rect RectOf(int x, int y, int width, int height) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+}
+
 // With a margin added on every side.
 constexpr Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};

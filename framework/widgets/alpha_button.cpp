@@ -3,19 +3,15 @@
 #include <algorithm>
 
 #include "framework/curves/curve_math.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/layout.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/geometry_ops.h"
 
 namespace {
 
 constexpr float kAlphaPerTick = 0.025f;
-
-Rect RectOf(int x, int y, int width, int height) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
-}
-
-bool Contains(const Rect& rect, int x, int y) { return rect.Contains({static_cast<float>(x), static_cast<float>(y)}); }
 
 }  // namespace
 
@@ -54,7 +50,9 @@ Rect AlphaButton::touchRect() const {
                   height_ + padding_.bottom - padding_.top);
 }
 
-bool AlphaButton::over(int x, int y, bool force) const { return (force || !disabled()) && Contains(touchRect(), x, y); }
+bool AlphaButton::over(int x, int y, bool force) const {
+    return (force || !disabled()) && touchRect().Contains(ToPoint({x, y}));
+}
 
 std::span<AlphaButton::Look> AlphaButton::looksIn(ButtonState state, bool all) {
     return all ? std::span<Look>(looks_) : std::span<Look>(&lookIn(state), 1);
@@ -137,7 +135,7 @@ bool AlphaButton::overTrack(int x, int y) const {
     if (!slider_ || disabled()) return false;
     const IntPoint knob = celSize(ButtonState::Normal);
     const IntPoint travel = slider_->along(slider_->length);
-    return Contains(RectOf(x_, y_, knob.x + travel.x, knob.y + travel.y), x, y);
+    return RectOf(x_, y_, knob.x + travel.x, knob.y + travel.y).Contains(ToPoint({x, y}));
 }
 
 int AlphaButton::halfKnobSize() const {
@@ -166,7 +164,7 @@ std::optional<Color> AlphaButton::imageColor() const {
         return tint.WithAlpha(tint.a * disabledAlpha_ / 255);
     }
     if (tint_ || alpha_ == 1) return tint_;
-    return kWhite.WithAlpha(static_cast<int>(alpha_ * 255));
+    return kWhite.WithAlpha(ToAlpha(alpha_));
 }
 
 void AlphaButton::drawImages(Graphics* g) const {

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 void Drift::RandomizePhases() {
-    phase1 = Rand(2 * kPi);
-    phase2 = Rand(2 * kPi);
+    phase1 = RandomRadians();
+    phase2 = RandomRadians();
 }
 
 void Drift::RandomizeFactors(float least) {

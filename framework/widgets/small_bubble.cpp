@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "framework/curves/curve_math.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/geometry_ops.h"
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -14,7 +18,7 @@ Point HomeOf(int x, int y, const PCImage* image, bool centred) {
         x += image->GetCelWidth() / 2 - (centred ? image->GetWidth() / 2 : 0);
         y += image->GetCelHeight() / 2 - (centred ? image->GetHeight() / 2 : 0);
     }
-    return {static_cast<float>(x), static_cast<float>(y)};
+    return ToPoint({x, y});
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ SmallBubble::SmallBubble(int x, int y, PCImage** image, bool squash, bool centre
         drift_.amplitude.y += Rand(4.0f);
     }
     drift_.RandomizeFactors(squash ? 0.75f : 0.5f);
-    pulseAngle_ = Rand(2 * kPi);
+    pulseAngle_ = RandomRadians();
     pulseSpeed_ = 0.01f + Rand(0.005f);
 }
 
@@ -44,7 +48,7 @@ void SmallBubble::Update(float dt) {
     const float riseSpeed = squash_ ? 2 : 1;
     appearance_ = MoveTowards(appearance_, appearanceTarget_, (appearance_ < appearanceTarget_ ? riseSpeed : 6) * dt);
     position_ = home_ + drift_.Offset();
-    pulseAngle_ = std::fmod(pulseAngle_ + pulseSpeed_ * dt, 2 * kPi);
+    pulseAngle_ = AdvancePhase(pulseAngle_, pulseSpeed_ * dt);
 }
 
 float SmallBubble::GetScaleX() const {
@@ -60,7 +64,7 @@ float SmallBubble::GetScaleY() const {
 void SmallBubble::Draw(Graphics* g) const {
     const PCImage* picture = Picture();
     if (appearance_ <= 0 || !picture) return;
-    if (!squash_) g->SetColor(kWhite.WithAlpha(static_cast<int>((0.95f + 0.05f * std::sin(pulseAngle_)) * 255)));
+    if (!squash_) g->SetColor(kWhite.WithAlpha(ToAlpha(Pulse(pulseAngle_, 0.05f, 0.95f))));
 
     const Point centre = squash_ ? position_ + offset_ : position_;
     if (cel_ == kWholePicture) {

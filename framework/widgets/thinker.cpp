@@ -1,12 +1,12 @@
 #include "framework/widgets/thinker.h"
 
-#include <cmath>
 #include <optional>
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/shared_handles.h"
 #include "framework/particles/fading_particles.h"
 #include "framework/particles/particle_manager.h"
+#include "framework/util/phase.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ float sAngle = 0;
 std::optional<ParticleManager> sSparks;
 
 void EmitSpark() {
-    sAngle = std::fmod(sAngle + kRadiansPerSpark, 2 * kPi);
+    sAngle = AdvancePhase(sAngle, kRadiansPerSpark);
     const Point orbit = Heading(sAngle) * kOrbitRadius;
     auto& spark = sSparks->add<FadingParticle>(sCentre.x - kHalfSparkSize + orbit.x,
                                                sCentre.y - kHalfSparkSize + orbit.y, &IMAGE__PERM_THINKER_PARTICLE);
@@ -36,7 +36,11 @@ void Thinker::Init(int x, int y) {
     if (!sSparks) sSparks.emplace();
 }
 
-void Thinker::Terminate() { sSparks.reset(); }
+void Thinker::Terminate() {
+    sSparks.reset();
+    sTimer = 0;
+    sAngle = 0;
+}
 
 void Thinker::UpdateF(float dt) {
     if (!sSparks) return;

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "framework/curves/bezier.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ WobbleButton::WobbleButton(IntCode id, const LayoutElement* element) : AlphaButt
     drift_.RandomizePhases();
     drift_.RandomizeFactors(0.75f);
     SetEffectScale(1, 1);
-    breathingAngle_ = Rand(2 * kPi);
+    breathingAngle_ = RandomRadians();
     breathingSpeed_ = 0.02f + Rand(0.01f);
 }
 
@@ -41,7 +44,7 @@ void WobbleButton::SetEffectScale(float sx, float sy) {
 
 void WobbleButton::updateF(float dt) {
     drift_.Update(dt);
-    breathingAngle_ = std::fmod(breathingAngle_ + breathingSpeed_ * dt, 2 * kPi);
+    breathingAngle_ = AdvancePhase(breathingAngle_, breathingSpeed_ * dt);
     if (wobbleDelay_ >= 0) {
         wobbleDelay_ -= dt;
         if (wobbleDelay_ < 0) StartSquash(kWobbleAmplitude);
@@ -65,7 +68,7 @@ void WobbleButton::UpdateSquash(float dt) {
         return;
     }
     squash_->progress += squashSpeed_ * dt;
-    squash_->angle = std::fmod(squash_->angle + kSwingPerTick * dt, 2 * kPi);
+    squash_->angle = AdvancePhase(squash_->angle, kSwingPerTick * dt);
     if (squash_->progress >= 1) squash_.reset();
 }
 
@@ -87,7 +90,7 @@ void WobbleButton::draw(Graphics* g) {
     const bool faded = alpha() < kNearlyOpaque;
     if (faded) {
         g->SetColorizeImages(true);
-        g->SetColor(kWhite.WithAlpha(static_cast<int>(alpha() * 255)));
+        g->SetColor(kWhite.WithAlpha(ToAlpha(alpha())));
     }
     const Point centre{DrawX(), DrawY()};
     const Point scale{ScaleX() * (scaleX() + kBreathingDepth * effectScale_.x * std::sin(breathingAngle_)),

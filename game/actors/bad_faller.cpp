@@ -2,6 +2,7 @@
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/particles/fading_particles.h"
+#include "framework/util/phase.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
@@ -27,7 +28,7 @@ BadFaller::Outcome BadFaller::Update(float ticks, ShotKind flying, Point fieldBa
     center_ += direction_ * speed_;
     speed_ = std::min(speed_ + 0.02f * ticks, kTopSpeed);
     scale_ = std::min(scale_ + 0.02f * ticks, 1.0f);
-    pulse_ = std::fmod(pulse_ + 0.1f * ticks, 2 * kPi);
+    pulse_ = AdvancePhase(pulse_, 0.1f * ticks);
     if ((direction_.x < 0 && center_.x < kLeftWall) || (direction_.x > 0 && center_.x >= kRightWall)) {
         direction_.x = -direction_.x;
     }

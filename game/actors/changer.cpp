@@ -2,6 +2,7 @@
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/particles/fading_particles.h"
+#include "framework/util/phase.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
@@ -45,8 +46,8 @@ Changer::Changer(GameBoard& board, GridPos pos, CellType special)
 bool Changer::Update(float ticks, bool playing) {
     if (board_.grid(pos_)) return false;
 
-    glowPhase_ = std::fmod(glowPhase_ + 0.06f * ticks, 2 * kPi);
-    squashPhase_ = std::fmod(glowPhase_ + 0.04f, 2 * kPi);
+    glowPhase_ = AdvancePhase(glowPhase_, 0.06f * ticks);
+    squashPhase_ = AdvancePhase(glowPhase_, 0.04f);
     celTimer_ += ticks;
     if (celTimer_ >= kTicksPerFireCel) {
         celTimer_ -= kTicksPerFireCel;

@@ -1,6 +1,7 @@
 #include "game/actors/teleporter.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/particles/fading_particles.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/playfield_assets.h"
@@ -78,9 +79,9 @@ void Teleporter::AddSpark() const {
 void Teleporter::Draw(Graphics* g) const {
     if (!shown_) return;
     const auto [x, y] = board_->CellCenter(pos_);
-    const ScopedTint tint(g, kWhite.WithAlpha(Opacity(alpha_)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(alpha_)));
     g->DrawImageRotatedF(IMAGE__GAME_SINGLE_TELEPORTER, x, y, -angle_);
     const ScopedDrawMode additive(g, DrawMode::Additive);
-    g->SetColor(64, 64, 64, Opacity(alpha_));
+    g->SetColor(64, 64, 64, ToAlpha(alpha_));
     g->DrawImageRotatedF(IMAGE__GAME_SINGLE_TELEPORTER, x, y, -angle_);
 }

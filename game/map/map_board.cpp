@@ -4,6 +4,7 @@
 #include "engine/settings.h"
 #include "framework/bridges/ad_manager.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/scene/transition.h"
 #include "game/assets/menu_assets.h"
 #include "game/board_ids.h"
@@ -57,7 +58,7 @@ void SelectLevel(int world, int code) {
 // The world selection's sky, which the map comes out of and sinks back into.
 void DrawBackdrop(Graphics* g, float opacity) {
     const ScopedScale zoom(g, kBackdropZoom, kBackdropZoom, Board::mWidth * 0.5f, Board::mHeight * 0.5f);
-    const ScopedTint tint(g, kWhite.WithAlpha(static_cast<int>(opacity * 255)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(opacity)));
     DrawMenuBackground(g);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/random.h"
 #include "framework/bridges/analytics.h"
 #include "framework/scene/board.h"
 #include "framework/util/linked_list.h"
+#include "framework/util/random.h"
 #include "game/profile/mission_table.h"
 #include "game/profile/player_profile.h"
 
@@ -59,8 +59,6 @@ constexpr PoolEntry kPool[] = {
 };
 // clang-format on
 
-int RandomBelow(int count) { return engine::Rand() % count; }
-
 bool IsGoldDigger(MissionId id) { return std::ranges::find(kGoldDiggerMissions, id) != std::end(kGoldDiggerMissions); }
 
 Pool BuildPool(const PlayerProfile& profile) {
@@ -74,7 +72,7 @@ Pool BuildPool(const PlayerProfile& profile) {
 
 // No day has a kind twice, nor two of the gold diggers.
 MissionId TakeFrom(Pool& pool) {
-    const MissionId id = pool.At(RandomBelow(pool.Count()));
+    const MissionId id = pool.At(Rand(pool.Count()));
     PlayerProfile::DailyMissionRemoveMissionFromPossible(pool, id);
     if (IsGoldDigger(id)) pool.RemoveIf(IsGoldDigger);
     return id;
@@ -86,7 +84,7 @@ BossId PickBoss(const PlayerProfile& profile) {
     for (const MissionBoss& boss : MissionBosses()) {
         if (reached.empty() || profile.HasStars({boss.level.world, boss.level.number - 1})) reached.push_back(boss.id);
     }
-    return reached[RandomBelow(static_cast<int>(reached.size()))];
+    return RandomOf(reached);
 }
 
 // 0 for a mission that asks for no score.
@@ -102,16 +100,16 @@ int PickExtraValue(const PlayerProfile& profile, MissionId id) {
         case DefeatBoss: return static_cast<int>(PickBoss(profile));
         case TopScorer: return profile.HighestUnlockedWorld();
         case WorldTraveller:
-        case ThreeStars: return kFirstWorld + RandomBelow(profile.HighestUnlockedWorld());
+        case ThreeStars: return kFirstWorld + Rand(profile.HighestUnlockedWorld());
         case ScaredyCat:
         case NailIt:
-        case PartyPooper: return RandomBelow(5) < 3 ? 1 : 3;
+        case PartyPooper: return Rand(5) < 3 ? 1 : 3;
         default: return PickScoreTarget(profile, id);
     }
 }
 
 DailyMission MakeMission(const PlayerProfile& profile, MissionId id) {
-    if (id == PopYellow) id = MissionId{static_cast<int>(PopYellow) + RandomBelow(kMarbleColors)};
+    if (id == PopYellow) id = MissionId{static_cast<int>(PopYellow) + Rand(kMarbleColors)};
     DailyMission mission{.id = id, .extra = PickExtraValue(profile, id)};
     mission.reward = MissionReward(mission);
     return mission;

@@ -1,7 +1,6 @@
 #include "game/actors/bosses/boss_flamey.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/util/random.h"
 #include "game/assets/sounds.h"
@@ -19,7 +18,7 @@ constexpr float kRevengeWait = 100;
 
 bool BossFlamey::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
-    glowPhase_ = std::fmod(glowPhase_ + GlowSpeed() * ticks, 2 * kPi);
+    glowPhase_ = AdvancePhase(glowPhase_, GlowSpeed() * ticks);
     if (remove) return true;
 
     AnnounceWhenBelow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/actors/particles/particle_math.h"
@@ -22,7 +23,7 @@ constexpr int kLastColumn = 7;  // Of its base, on an even row.
 
 bool BossHeavy::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
-    wobblePhase_ = std::fmod(wobblePhase_ + 0.2f * ticks, 2 * kPi);
+    wobblePhase_ = AdvancePhase(wobblePhase_, 0.2f * ticks);
     wobbleProgress_ = std::min(wobbleProgress_ + 0.01f * ticks, 1.0f);
     if (!remove && AnnounceWhenBelow()) board_.SetBossSpeedEffect(kDescentFactor);
     if (slide_) UpdateSlide(ticks);

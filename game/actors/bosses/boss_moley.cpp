@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/graphics/fade.h"
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/actors/particles/particle_math.h"
@@ -25,8 +27,8 @@ constexpr float kWaitForRoom = 100;
 bool BossMoley::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
     const float pace = kPaceAndSway.x(depth_) * ticks;
-    bodyPhase_ = std::fmod(bodyPhase_ + 0.02f * pace, 2 * kPi);
-    handPhase_ = std::fmod(handPhase_ + 0.06f * pace, 2 * kPi);
+    bodyPhase_ = AdvancePhase(bodyPhase_, 0.02f * pace);
+    handPhase_ = AdvancePhase(handPhase_, 0.06f * pace);
     if (!remove) AnnounceWhenBelow();
     Burrow(ticks);
     return remove;
@@ -127,7 +129,7 @@ void BossMoley::Draw(Graphics* g) {
 Figure BossMoley::Look() const {
     const Point center = GetCenterScreen() + Point{2, 4};
     const auto [scale, brightness] = kScaleAndBrightness.evaluate(depth_);
-    const int light = Opacity(brightness);
+    const int light = ToAlpha(brightness);
     const float sway = kPaceAndSway.y(depth_) * std::sin(bodyPhase_) * 8.5f;
     const auto hand = [&](std::string_view name, Point shoulder, Point pivot) {
         return Sprite{.image = Piece(name),

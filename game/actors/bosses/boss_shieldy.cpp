@@ -1,7 +1,6 @@
 #include "game/actors/bosses/boss_shieldy.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/assets/sounds.h"
@@ -46,7 +45,7 @@ bool BossShieldy::BossShieldyShield::inCel(GridPos cell) const { return std::ran
 bool BossShieldy::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
     if (!remove) AnnounceWhenBelow();
-    rotation_ = std::fmod(rotation_ + rotationSpeed_ * ticks, 2 * kPi);
+    rotation_ = AdvancePhase(rotation_, rotationSpeed_ * ticks);
     float radians = rotation_;
     for (BossShieldyShield& shield : shields_) {
         shield.Update(board_, ticks, ShieldCenter(), radians);

@@ -1,7 +1,6 @@
 #include "game/actors/bosses/boss_windy.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/actors/particles/particle_math.h"
@@ -26,7 +25,7 @@ constexpr float kShortestInterval = 100;
 bool BossWindy::UpdateF(float ticks) {
     if (Boss::UpdateF(ticks)) return true;
     AnnounceWhenBelow();
-    flickerPhase_ = std::fmod(flickerPhase_ + 0.2f * ticks, 2 * kPi);
+    flickerPhase_ = AdvancePhase(flickerPhase_, 0.2f * ticks);
     if (IsPlaying() && ScreenY() > kBlowsBelowY) {
         Breathe(ticks);
         if (breath_ >= 1) PushFlyingBall(ticks);
@@ -80,7 +79,7 @@ Figure BossWindy::Look() const {
                       .at = center + Point{1.5f, 64}.Rotated(ToRadians(tilt_)),
                       .degrees = -tilt_,
                       .pivot = {0, -96},
-                      .alpha = Opacity(opacity)};
+                      .alpha = ToAlpha(opacity)};
     return {.center = center,
             .bar = center + Point{0, 82},
             .sprites = {{.image = Piece("boss_windy"), .at = center, .degrees = -tilt_, .pivot = {-7, 0}}, gust}};

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/graphics/draw_scopes.h"
-#include "game/actors/particles/particle_math.h"
+#include "framework/graphics/fade.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
 
@@ -50,7 +50,7 @@ void BigColorObstacle::DrawBall(Graphics* g, ObstacleKind kind, Point topLeft) {
 }
 
 void BigColorObstacle::DrawCrossFade(Graphics* g, Point topLeft) const {
-    const int alpha = std::max(Opacity(crossFade_), 0);
+    const int alpha = std::max(ToAlpha(crossFade_), 0);
     const ScopedTint tint(g, kWhite.WithAlpha(255 - alpha));
     DrawBall(g, previousKind_, topLeft);
     g->SetColor(kWhite.WithAlpha(alpha));

@@ -1,6 +1,7 @@
 #include "game/actors/particles/ball_firework_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/shape_outlines.h"
@@ -52,7 +53,7 @@ void BallFireworkParticle::Burst() const {
     if (shape.angular) poof.setBending(0);
     poof.color = shape.color;
     poof.setCurveScale(16, 400 - Rand(150.0f));
-    poof.rotateCurve(Rand(90.0f) - 45);
+    poof.rotateCurve(Scatter(90));
     poof.setAdditive(true);
     poof.setPosition(end.x, end.y);
     poof.setRandomness(0.1f);
@@ -73,7 +74,7 @@ void BallFireworkParticle::draw(Graphics* g) {
     const float scale = 0.75f * progress + 0.25f;
     const auto drawFlames = [&](float degrees) {
         const ScopedDrawMode additive(g, DrawMode::Additive);
-        const ScopedTint tint(g, kWhite.WithAlpha(Opacity(0.75f * progress)));
+        const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(0.75f * progress)));
         g->DrawImageRotatedAndScaledF(IMAGE__GAME_INTERFACE_FIRE_CIRCLE, center.x, center.y, degrees, 0.35f * scale,
                                       0.35f * scale);
     };

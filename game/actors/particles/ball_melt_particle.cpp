@@ -1,6 +1,7 @@
 #include "game/actors/particles/ball_melt_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/playfield/game_board.h"
 
@@ -28,7 +29,7 @@ void BallMeltParticle::draw(Graphics* g) {
     const Point center = board_.descent.ToScreen(Point{x, y} + wobble_.offset);
     const auto drawPass = [&](DrawMode mode, float opacity) {
         const ScopedDrawMode blending(g, mode);
-        const ScopedTint tint(g, kWhite.WithAlpha(Opacity(opacity)));
+        const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(opacity)));
         g->DrawImageScaledF(image_, center.x, center.y, look.x, look.x, image_->GetCelRect(cel_));
     };
     drawPass(DrawMode::Normal, look.y);

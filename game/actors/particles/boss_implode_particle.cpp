@@ -2,6 +2,7 @@
 
 #include "framework/curves/bezier.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/particles/particle_manager.h"
 #include "game/actors/particles/particle_math.h"
 
@@ -80,7 +81,7 @@ Point BossImplodeParticle::Shake() const {
 }
 
 int BossImplodeParticle::GreenAndBlue() const {
-    return state_ == State::Shaking ? Opacity(kShake.y(shakeProgress_)) : 255;
+    return state_ == State::Shaking ? ToAlpha(kShake.y(shakeProgress_)) : 255;
 }
 
 void BossImplodeParticle::draw(Graphics* g) {
@@ -90,7 +91,7 @@ void BossImplodeParticle::draw(Graphics* g) {
     const Point size = scale_ * kSwell.evaluate(1 - life_);
 
     const ScopedDrawMode blending(g, additive_ ? DrawMode::Additive : DrawMode::Normal);
-    const ScopedTint tint(g, {255, leader.GreenAndBlue(), leader.GreenAndBlue(), Opacity(life_ * alpha_)});
+    const ScopedTint tint(g, {255, leader.GreenAndBlue(), leader.GreenAndBlue(), ToAlpha(life_ * alpha_)});
     const ScopedScale swell(g, size.x, size.y, x, y);
     if (pose_.centered) {
         g->DrawImageRotatedAndScaledF(*pose_.image, at.x, at.y, pose_.degrees, pose_.scale.x, pose_.scale.y,

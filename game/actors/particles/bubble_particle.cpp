@@ -1,6 +1,7 @@
 #include "game/actors/particles/bubble_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/actors/particles/particle_math.h"
 
 BubbleParticle::BubbleParticle(PCImage** image, int cel, float x, float y, bool rises)
@@ -33,7 +34,7 @@ void BubbleParticle::draw(Graphics* g) {
     const PCImage* image = *image_;
     if (!image) return;
     const ScopedDrawMode normal(g, DrawMode::Normal);
-    const ScopedTint tint(g, kWhite.WithAlpha(Opacity(fadeIn_ * fadeOut_)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(fadeIn_ * fadeOut_)));
     const Point scale = Squash(wobblePhase_) * 0.75f;
     const float sway = std::sin(swayPhase_) * swayWidth_ * fadeIn_;
     g->DrawImageScaledF(image, x + sway, y, scale.y, scale.x, image->GetCelRect(cel_));

@@ -1,7 +1,7 @@
 #include "game/actors/particles/small_key_pop_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
-#include "game/actors/particles/particle_math.h"
+#include "framework/graphics/fade.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
@@ -42,6 +42,6 @@ void SmallKeyPopParticle::draw(Graphics* g) {
     const ScopedDrawMode normal(g, DrawMode::Normal);
     const ScopedTint tint(g, kWhite);
     if (progress_ < 1) g->DrawImageRotatedAndScaledF(IMAGE__PERM_SMALL_KEY_POP, x, y, angle_, scale, scale);
-    g->SetColor(kWhite.WithAlpha(Opacity(progress_ * alpha_)));
+    g->SetColor(kWhite.WithAlpha(ToAlpha(progress_ * alpha_)));
     g->DrawImageRotatedAndScaledF(IMAGE__PERM_SMALL_KEY_POP_RED, x, y, angle_, scale, scale);
 }

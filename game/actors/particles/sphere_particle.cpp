@@ -1,11 +1,12 @@
 #include "game/actors/particles/sphere_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/util/phase.h"
 #include "game/actors/particles/particle_math.h"
 
 namespace {
 
-float UnitSine(float radians) { return std::sin(radians) * 0.5f + 0.5f; }
+float UnitSine(float radians) { return Pulse(radians, 0.5f, 0.5f); }
 
 }  // namespace
 
@@ -26,8 +27,8 @@ SphereParticle::SphereParticle(const PCImage* image, float centerX, float center
 float SphereParticle::getZ() const { return UnitSine(angle_); }
 
 bool SphereParticle::update(float dt) {
-    angle_ = std::fmod(angle_ + speed_ * dt, 2 * kPi);
-    twinklePhase_ = std::fmod(twinklePhase_ + twinkleSpeed_ * dt, 2 * kPi);
+    angle_ = AdvancePhase(angle_, speed_ * dt);
+    twinklePhase_ = AdvancePhase(twinklePhase_, twinkleSpeed_ * dt);
     return true;
 }
 

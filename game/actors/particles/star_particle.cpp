@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/graphics/draw_scopes.h"
-#include "game/actors/particles/particle_math.h"
+#include "framework/graphics/fade.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
 
@@ -33,7 +33,7 @@ StarParticle::StarParticle(GameBoard& board, int star, Point slot)
 }
 
 void StarParticle::draw(Graphics* g) {
-    const ScopedTint tint(g, kWhite.WithAlpha(Opacity(std::min(Scale(), 1.0f))));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(std::min(Scale(), 1.0f))));
     DrawPicture(g, IMAGE__GAME_INTERFACE_BIG_STAR);
 }
 

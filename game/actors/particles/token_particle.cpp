@@ -1,6 +1,7 @@
 #include "game/actors/particles/token_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/particles/fading_particles.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/menu_assets.h"
@@ -34,7 +35,7 @@ constexpr float kStarBlendStep = 0.0156f;
 
 const TokenLook& LookOf(RewardType type) { return kLooks[static_cast<int>(type)]; }
 
-Point RandomMenuHandle(Point from, Point to) { return (from + to) / 2 + Point{0, Rand(400.0f) - 200}; }
+Point RandomMenuHandle(Point from, Point to) { return (from + to) / 2 + Point{0, Scatter(400)}; }
 
 Point RandomFieldHandle(Point from, Point to) {
     return {static_cast<float>(Rand(Board::GetWidth())), (from.y + to.y) / 2};
@@ -46,7 +47,7 @@ Point DirectedHandle(Point from, Point to, Point direction) {
 
 RMFParticle& AddStar(ParticleManager& trail, Point at, PCImage** image) {
     const float angle = RandomRadians();
-    const float spin = Rand(6.0f) - 3;
+    const float spin = Scatter(6);
     auto& star = trail.addFirst<RMFParticle>(at.x, at.y, image, angle, spin);
     star.setRandomCel();
     star.setAdditive(true);
@@ -187,7 +188,7 @@ void TokenParticle::draw(Graphics* g) {
     const PCImage* image = Image();
     if (!image) return;
     const ScopedDrawMode normal(g, DrawMode::Normal);
-    const ScopedTint tint(g, kWhite.WithAlpha(Opacity(alpha_)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(alpha_)));
     const float scale = type_ == RewardType::Hourglass ? kHourglassScale : 1;
     g->DrawImageRotatedAndScaledF(image, x, y, spin_, scale, scale, image->GetCelRect(cel_));
 }

@@ -5,6 +5,7 @@
 
 #include "framework/curves/curve_math.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/map/dots/dot_effects.h"
 #include "game/map/scene/map_art.h"
 #include "game/online/tournament_manager.h"
@@ -135,6 +136,6 @@ void DotPainter::DrawStars(Graphics* g, const LevelDot& dot) const {
     const Point center = ToPoint(Center(dot)) + offset;
     const float landed = effects_.StarsLanded(dot);
     const float scale = 1 + 2 * (1 - landed);
-    const ScopedTint tint(g, kWhite.WithAlpha(static_cast<int>(landed * 255)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(landed)));
     g->DrawImageScaledF(stars, center.x, center.y, scale, scale);
 }

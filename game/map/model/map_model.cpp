@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/screens/common/screen_layout.h"
 
 namespace {
@@ -41,7 +42,7 @@ void DecorImage::Animate(const DecorRule& rule) {
     value = 1;
     switch (animation) {
         case DecorAnimation::Sway:
-            value = Rand(2 * kPi);
+            value = RandomRadians();
             speed = 0.01f;
             break;
         case DecorAnimation::Squash:

@@ -5,6 +5,7 @@
 #include "framework/curves/bezier.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/map/scene/boss_particle.h"
 #include "game/map/scene/map_art.h"
 #include "game/online/tournament_manager.h"
@@ -37,7 +38,7 @@ constexpr ContestBoss kContestBosses[] = {
 BossFigures::BossImage::BossImage(const PCImage* picture, Point foot, Point size)
     : image(picture),
       center(foot - Point{size.x / 2, size.y} + ToPoint({picture->GetWidth() / 2, picture->GetHeight() / 2})),
-      phase(Rand(2 * kPi)),
+      phase(RandomRadians()),
       timer(200 + 50 * Rand(6.0f)) {}
 
 void BossFigures::BossImage::Update(float ticks) {
@@ -53,7 +54,7 @@ void BossFigures::BossImage::Update(float ticks) {
     jitterTimer -= ticks;
     if (jitterTimer <= 0) {
         jitterTimer = 3;
-        jitterTarget = Heading(Rand(2 * kPi)) * kJitterRadius;
+        jitterTarget = RandomHeading() * kJitterRadius;
     }
 }
 

@@ -6,17 +6,18 @@
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/screens/common/screen_layout.h"
 
 BossParticle::BossParticle(const PCImage* image, float distance, float speed, float fade, bool additive)
     : image_(image),
       cel_(Rand(image->GetCelCount())),
-      angle_(Rand(2 * kPi)),
+      angle_(RandomRadians()),
       distance_(distance),
       speed_(speed),
       fade_(fade),
       additive_(additive),
-      wiggle_(Rand(2 * kPi)),
+      wiggle_(RandomRadians()),
       wiggleAmplitude_(8 + Rand(8.0f)) {}
 
 void BossParticle::setScale(float sx, float sy) {

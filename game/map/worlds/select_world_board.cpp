@@ -2,6 +2,7 @@
 
 #include "framework/bridges/iap_manager.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/board_ids.h"
 #include "game/map/map_prompts.h"
 #include "game/map/worlds/world_sites.h"
@@ -269,7 +270,7 @@ void SelectWorldBoard::Draw(Graphics* g) {
 
     // The sky closes over everything as the zoom runs out.
     const ScopedScale scale(g, swell, swell, center.x, center.y);
-    const ScopedTint fade(g, kWhite.WithAlpha(static_cast<int>(away * 255)));
+    const ScopedTint fade(g, kWhite.WithAlpha(ToAlpha(away)));
     DrawMenuBackground(g);
 }
 

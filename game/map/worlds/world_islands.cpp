@@ -7,7 +7,7 @@
 #include "framework/particles/particle_manager.h"
 #include "framework/particles/tail_particle.h"
 #include "framework/scene/board.h"
-#include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "framework/util/strings.h"
 #include "game/assets/atlas.h"
 #include "game/assets/menu_assets.h"
@@ -114,7 +114,7 @@ void WorldIslands::UpdateRattle(float ticks) {
     rattle_ = Blend(rattle_, rattleTarget_, 0.25f);
     rattleTimer_ -= ticks;
     if (rattleTimer_ > 0) return;
-    rattleTarget_ = Heading(Rand(2 * kPi)) * 32;
+    rattleTarget_ = RandomHeading() * 32;
     rattleTimer_ = 2.5f;
 }
 

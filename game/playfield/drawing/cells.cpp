@@ -31,7 +31,7 @@ public:
         }
         if (cell_.savedType <= CellType::Empty) return DrawType();
 
-        const int newAlpha = std::max(static_cast<int>(cell_.recolor * kFullAlpha), 0);
+        const int newAlpha = std::max(ToAlpha(cell_.recolor), 0);
         const ScopedTint fadingOut(g_, kWhite.WithAlpha(255 - newAlpha));
         DrawPlain(board_.cellImages[cell_.savedType]);
         const ScopedTint fadingIn(g_, kWhite.WithAlpha(newAlpha));

@@ -21,7 +21,7 @@ void DrawBackground(Graphics* g, GameBoard& board) {
     const FieldBackdrop& backdrop = board.effects.backdrop;
     if (backdrop.flashProgress >= 1) return;
     const ScopedDrawMode flash(g, DrawMode::Additive);
-    board.BGDraw(g, static_cast<int>(backdrop.flashCurve.evaluate(backdrop.flashProgress) * kFullAlpha));
+    board.BGDraw(g, ToAlpha(backdrop.flashCurve.evaluate(backdrop.flashProgress)));
 }
 
 // The press that the marbles hang from, and the dusk above it.

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cmath>
-
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/phase.h"
 
 // Shorthands for the play field's drawing, where most opacities come from a fade or a sine.
-
-constexpr float kFullAlpha = 255;
-
-constexpr Color Faded(float alpha, Color color = kWhite) { return color.WithAlpha(static_cast<int>(alpha)); }
-
-// Swings by `amplitude` around `middle`.
-inline float Pulse(float radians, float amplitude, float middle) { return std::sin(radians) * amplitude + middle; }
 
 // Adds what its block draws to the picture as coloured light.
 class ScopedGlow {

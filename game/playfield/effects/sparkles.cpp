@@ -43,7 +43,7 @@ Point SpotOn(const SpotRing& ring) {
 void AddSparkle(GameBoard& board, Point spot, PCImage** image, float maxSpin) {
     spot.y += spot.y >= 0 ? board.GetTopInterfaceYOffset() : board.layout.playHeight;
     const float angle = RandomRadians();
-    const float spin = Rand(2 * maxSpin) - maxSpin;
+    const float spin = Scatter(2 * maxSpin);
     auto& sparkle = board.hudLayer.add<RMFParticle>(spot.x, spot.y, image, angle, spin);
     sparkle.setRandomCel();
     sparkle.setAdditive(true);

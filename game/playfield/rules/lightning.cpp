@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
@@ -65,7 +66,7 @@ void Lightning::Spark(float reach) const {
 void Lightning::Draw(Graphics* g) const {
     if (!colorMine_) {
         const float grown = QuadraticBezierCurve1D::zeroToOne(progress_);
-        const auto grey = static_cast<int>((1 - grown) * 255);
+        const int grey = ToAlpha(1 - grown);
         const ScopedTint tint(g, {grey, grey, grey});
         const ScopedDrawMode glow(g, DrawMode::Additive);
         return DrawBeam(g, IMAGE__GAME_LIGHTNING, kBoltStretch * grown, grown + 1.5f);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
@@ -29,7 +31,7 @@ bool MarbleLaser::Update(float ticks) {
         return fade_ < 1;
     }
     alive_ = board_.grid(pos_);
-    if (type_ != Type::Horizontal) angle_ = std::fmod(angle_ + 0.011f * ticks, 2 * kPi);
+    if (type_ != Type::Horizontal) angle_ = AdvancePhase(angle_, 0.011f * ticks);
     return true;
 }
 
@@ -38,7 +40,7 @@ void MarbleLaser::Draw(Graphics* g) const {
     const float left = QuadraticBezierCurve1D::oneToZero(fade_);
     const float size = 0.25f + 0.75f * left;
     const Point center = board_.GetDrawCenter(pos_);
-    const ScopedTint tint(g, kWhite.WithAlpha(static_cast<int>(left * 255)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(left)));
     const ScopedScale scale(g, size, size, center.x, center.y);
     DrawOrb(g);
 }

@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/particles/fading_particles.h"
 #include "framework/particles/particle_manager.h"
 #include "framework/scene/board.h"
+#include "framework/util/phase.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ void FlyingText::Start(Point position, int alpha, int life) {
     position_ = position;
     alpha_ = static_cast<float>(alpha);
     life_ = life * 0.75f;
-    swayPhase_ = Rand(2 * kPi);
+    swayPhase_ = RandomRadians();
 }
 
 void FlyingText::init(std::string_view text, Point position, ImageFont* font, int alpha, int life, Color color) {
@@ -101,7 +104,7 @@ int FlyingText::updateF(float ticks) {
 }
 
 void FlyingText::Animate(float ticks) {
-    wobbleAngle_ = std::fmod(wobbleAngle_ + 0.075f * ticks, 2 * kPi);
+    wobbleAngle_ = AdvancePhase(wobbleAngle_, 0.075f * ticks);
     bounceOffset_ = std::clamp(bounceOffset_ + bounceSpeed_ * ticks, -kBounceReach, kBounceReach);
     if (std::abs(bounceOffset_) == kBounceReach) bounceSpeed_ = -std::copysign(kBounceSpeed, bounceOffset_);
     glowProgress_ += 0.01f * ticks;
@@ -175,7 +178,7 @@ void FlyingText::DrawGlow(Graphics* g) const {
     const float strength = glowProgress_ < 0.5f ? QuadraticBezierCurve1D::zeroToOne(2 * glowProgress_)
                                                 : QuadraticBezierCurve1D::oneToZero(2 * glowProgress_ - 1);
     const float size = glowCurve_.evaluate(glowProgress_);
-    const ScopedTint tint(g, kWhite.WithAlpha(static_cast<int>(255 * strength)));
+    const ScopedTint tint(g, kWhite.WithAlpha(ToAlpha(strength)));
     const ScopedDrawMode glow(g, DrawMode::Additive);
     g->DrawImageScaledF(*glow_, position_.x + bounceOffset_, position_.y - 8, size, size);
 }

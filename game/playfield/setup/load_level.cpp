@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "framework/bridges/analytics.h"
 #include "framework/graphics/pc_image.h"
+#include "framework/util/scatter.h"
 #include "game/actors/big_obstacle.h"
 #include "game/actors/changer.h"
 #include "game/actors/particles/hourglass_intro_particle.h"
@@ -133,7 +134,7 @@ void SetUpLightningOrb(GameBoard& board, GridPos pos) {
     if (board.cells[pos].type == CellType::LightningOrb)
         beams = Rand(2) ? MarbleLaser::Type::TwoBeams : MarbleLaser::Type::OneBeam;
     board.actors.lasers.push_back(std::make_unique<MarbleLaser>(board, pos, beams));
-    board.cells[pos].turnAngle = Rand(2 * kPi);
+    board.cells[pos].turnAngle = RandomRadians();
 }
 
 void SetUpCell(GameBoard& board, GridPos pos, int& spinners) {

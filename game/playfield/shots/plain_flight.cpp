@@ -5,6 +5,7 @@
 
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/actors/particles/moley_ball_particle.h"
 #include "game/actors/particles/wobbling_text_particle.h"
 #include "game/assets/playfield_assets.h"
@@ -32,7 +33,7 @@ void SparkFuse(GameBoard& board) {
     const Point tip = board.shot.position + Point{-4, -1} + fuse * kFuseLength;
     auto& spark = board.fieldLayer.add<MovingFadingParticle>(tip.x, tip.y, &IMAGE__GAME_INTERFACE_FIRE_PARTICLE);
     spark.cel = Rand(4);
-    const Point scatter = Heading(Rand(2 * kPi));
+    const Point scatter = RandomHeading();
     spark.setAdditive(true);
     spark.setSrcVector(2 * fuse.x * scatter.x, 2 * fuse.y * scatter.y);
     spark.setDstVector(0, 0);

@@ -44,7 +44,6 @@ void DrawBreathing(Graphics* g, const PCImage* image, Point corner, Point scale)
                         scale.y);
 }
 
-float AdvancePhase(float angle, float step) { return std::fmod(angle + step, 2 * kPi); }
 
 void DrawMenuBackground(Graphics* g) {
     const int spare = Board::mHeight - IMAGE__BG->GetHeight();

@@ -4,6 +4,7 @@
 
 #include "framework/graphics/layout.h"
 #include "framework/util/geometry.h"
+#include "framework/util/phase.h"
 
 // A screen's layout together with its pictures, and the usual ways of drawing an element.
 // Declare it before anything that holds its handles.
@@ -28,8 +29,6 @@ public:
 Point Breathing(float angle, float depth = 0.03f);
 // Scales a picture about its centre; `corner` is its top left when unscaled.
 void DrawBreathing(Graphics* g, const PCImage* image, Point corner, Point scale);
-// An angle in radians moved on by `step`, and kept within one turn.
-float AdvancePhase(float angle, float step);
 // IMAGE__BG, centred when it is taller than the screen and stretched when it is not.
 void DrawMenuBackground(Graphics* g);
 // The pulsing hand, with its fingertip at `tip`.

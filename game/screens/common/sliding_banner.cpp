@@ -4,6 +4,7 @@
 
 #include "framework/curves/bezier.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "game/board_ids.h"
 #include "game/playfield/game_board.h"
 
@@ -42,6 +43,6 @@ void SlidingBanner::Draw(Graphics* g) {
     const GameBoard* field = VisiblePlayField();
     const int top = field ? field->GetTopInterfaceYOffset() : 0;
     const ScopedClip clip(g, 0, top, mWidth, mHeight - top);
-    const ScopedTint fade(g, kWhite.WithAlpha(static_cast<int>(progress_ * 255)));
+    const ScopedTint fade(g, kWhite.WithAlpha(ToAlpha(progress_)));
     DrawBanner(g, top - static_cast<int>(QuadraticBezierCurve1D::oneToZero(progress_) * travel_));
 }

@@ -10,6 +10,7 @@
 #include "framework/bridges/new_consent_board.h"
 #include "framework/bridges/ump_manager.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
 #include "game/assets/catalogue.h"
 #include "game/board_ids.h"
@@ -98,7 +99,7 @@ void Loader::Cover(float ticks) {
 
 void Loader::Draw(Graphics* g) {
     g->DrawBackgroundImage(splash_.get());
-    const ScopedColor cover(g, kBlack.WithAlpha(static_cast<int>(fade_ * 255)));
+    const ScopedColor cover(g, kBlack.WithAlpha(ToAlpha(fade_)));
     g->FillRect(0, 0, mWidth, mHeight + 8);
     drawn_ = fade_ == (state_ == State::Revealing ? 0 : 1);
 }

@@ -6,6 +6,7 @@
 #include "framework/bridges/net/addresses.h"
 #include "framework/bridges/version.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/scene/transition.h"
 #include "framework/util/strings.h"
@@ -260,7 +261,7 @@ void MainMenuBoard::Draw(Graphics* g) {
     decorations_.Draw(g);
     g->ResetScale();
 
-    const int alpha = static_cast<int>(logoEffect_.GetParam() * 255);
+    const int alpha = ToAlpha(logoEffect_.GetParam());
     const ScopedTint fade(g, kWhite.WithAlpha(alpha));
     DrawLogos(g, alpha);
     buttonEffect_.Execute(g);

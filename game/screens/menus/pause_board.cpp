@@ -6,6 +6,7 @@
 #include "framework/bridges/device.h"
 #include "framework/bridges/net/addresses.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/scene/transition.h"
 #include "framework/widgets/clouds.h"
 #include "framework/widgets/wobble_button.h"
@@ -101,7 +102,7 @@ Board* PauseBoard::UpdateF(float ticks) {
 void PauseBoard::Draw(Graphics* g) {
     const float amount = buttonEffect_.GetParam();
     Clouds::Draw(g, QuadraticBezierCurve1D::zeroToOne(amount));
-    const ScopedTint fade(g, kWhite.WithAlpha(static_cast<int>(amount * 255)));
+    const ScopedTint fade(g, kWhite.WithAlpha(ToAlpha(amount)));
     DrawPiece(g, panelEffect_, "pause_background", Breathing(-angle_, 0.025f));
     DrawPiece(g, clockEffect_, "pause_clock", Breathing(angle_ + 3.3f));
     DrawPiece(g, titleEffect_, "pause_text", Breathing(angle_ + 3.6f));

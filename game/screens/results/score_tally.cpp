@@ -5,6 +5,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/numbers.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/sounds.h"
 #include "game/profile/player_profile.h"
@@ -49,7 +50,7 @@ void ScoreTally::Burst() {
     const float width = FONT__OINGO_40->StringWidth(gPlayerProfile.FormatNumber(score_));
     for (int i = 0; i < kRecordSparks; ++i) {
         const Point at{Rand(width) + (Board::mWidth - width) / 2, banner_.y + 122.0f};
-        const Point heading = Heading(Rand(2 * kPi));
+        const Point heading = RandomHeading();
         RMFParticle& spark = AddGoldenSpark(sparkles_, at, 0.2f, heading * 2, heading);
         spark.setRandomCel();
         spark.setPause(Rand(25.0f));

@@ -6,6 +6,7 @@
 #include "framework/particles/tail_particle.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
+#include "framework/util/scatter.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/screens/common/screen_layout.h"
@@ -58,8 +59,8 @@ Color Fainter(const Graphics* g, float share) { return kWhite.WithAlpha(static_c
 }  // namespace
 
 RMFParticle& AddGoldenSpark(ParticleManager& layer, Point at, float maxSpin, Point from, Point to) {
-    const float angle = Rand(2 * kPi);
-    const float spin = Rand(2 * maxSpin) - maxSpin;
+    const float angle = RandomRadians();
+    const float spin = Scatter(2 * maxSpin);
     auto& spark = layer.add<RMFParticle>(at.x, at.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR_SHARP, angle, spin);
     spark.setAdditive(true);
     spark.setSrcVector(from);
