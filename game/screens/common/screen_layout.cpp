@@ -44,7 +44,6 @@ void DrawBreathing(Graphics* g, const PCImage* image, Point corner, Point scale)
                         scale.y);
 }
 
-
 void DrawMenuBackground(Graphics* g) {
     const int spare = Board::mHeight - IMAGE__BG->GetHeight();
     if (spare < 0) {
