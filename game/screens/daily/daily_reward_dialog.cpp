@@ -2,6 +2,7 @@
 
 #include "framework/bridges/analytics.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/util/geometry_ops.h"
 #include "framework/util/strings.h"
 #include "game/actors/particles/token_particle.h"
@@ -178,7 +179,7 @@ void DailyRewardDialog::DrawChest(Graphics* g, int day) {
 
 void DailyRewardDialog::DrawTreasure(Graphics* g, int day) {
     const float reveal = day == ladder_.Today() ? chest_.Reveal() : 1;
-    const ScopedColor fade(g, kWhite.WithAlpha(static_cast<int>(Opacity() * reveal * 255)));
+    const ScopedColor fade(g, kWhite.WithAlpha(ToAlpha(Opacity() * reveal)));
     const DayLook& look = kDays[day];
     const Point center = PanelCenter(day);
     const std::vector<PowerUp>& powerUps = ladder_.RewardOf(day).powerUps;

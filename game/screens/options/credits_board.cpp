@@ -5,6 +5,7 @@
 #include "framework/bridges/version.h"
 #include "framework/files/file.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/scene/transition.h"
 #include "framework/widgets/wobble_button.h"
 #include "game/assets/menu_assets.h"
@@ -118,7 +119,7 @@ Board* CreditsBoard::UpdateF(float ticks) {
 
 void CreditsBoard::Draw(Graphics* g) {
     DrawMenuBackground(g);
-    const int alpha = static_cast<int>(titleEffect_.GetParam() * 255);
+    const int alpha = ToAlpha(titleEffect_.GetParam());
     const ScopedTint fade(g, kWhite.WithAlpha(alpha));
     {
         const ScopedState state(g);
