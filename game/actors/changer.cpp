@@ -22,16 +22,6 @@ constexpr PCImage** kGlows[kMarbleColors] = {
     &IMAGE__GAME_MAGENTA_SMALL_COLORIZER_GLOW, &IMAGE__GAME_BLUE_SMALL_COLORIZER_GLOW,
     &IMAGE__GAME_ORANGE_SMALL_COLORIZER_GLOW};
 
-// A picture that hops up and falls away as it fades.
-MovingFadingParticle& AddHop(ParticleManager& layer, Point at, PCImage** image) {
-    auto& hop = layer.add<MovingFadingParticle>(at.x, at.y, image);
-    hop.setSpeed(4);
-    hop.setSrcVector(0, -2);
-    hop.setDstVector(0, 4);
-    hop.setVectorSpd(0.03f);
-    return hop;
-}
-
 }  // namespace
 
 Changer::Changer(GameBoard& board, GridPos pos, CellType special)
@@ -89,6 +79,15 @@ void Changer::DrawGlow(Graphics* g) const {
     const ScopedDrawMode additive(g, DrawMode::Additive);
     g->SetColor(kWhite.WithAlpha(GlowAlpha()));
     g->DrawImageScaledF(glow, center.x, center.y, scale.x, scale.y);
+}
+
+MovingFadingParticle& Changer::AddHop(ParticleManager& layer, Point at, PCImage** image) {
+    auto& hop = layer.add<MovingFadingParticle>(at.x, at.y, image);
+    hop.setSpeed(4);
+    hop.setSrcVector(0, -2);
+    hop.setDstVector(0, 4);
+    hop.setVectorSpd(0.03f);
+    return hop;
 }
 
 void Changer::AddDeathEffect() const {

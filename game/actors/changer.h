@@ -5,6 +5,9 @@
 
 class GameBoard;
 class Graphics;
+class MovingFadingParticle;
+class ParticleManager;
+class PCImage;
 
 // The look of a pass-through special on an empty cell. What it does to a shot is the board's business.
 class Changer {
@@ -14,6 +17,8 @@ public:
     bool Update(float ticks, bool playing);  // False when it is to be removed.
     void Draw(Graphics* g) const;
     void AddDeathEffect() const;
+    // How a special leaves: its picture hops up and falls away as it fades.
+    static MovingFadingParticle& AddHop(ParticleManager& layer, Point at, PCImage** image);
 
     GridPos Position() const { return pos_; }
     CellType Special() const { return special_; }

@@ -70,12 +70,13 @@ def achievement_panel():
 
 
 def bank_shot():
-    blockers = at(-30, -2, marble("blue", 12)) + at(-6, -2, marble("green", 12))
-    goal = at(-24, -44, marble("red", 12)) + at(0, -44, marble("red", 12))
+    """Off the left wall, where the hand points."""
+    blockers = at(30, -2, marble("blue", 12)) + at(6, -2, marble("green", 12))
+    goal = at(24, -44, marble("red", 12)) + at(0, -44, marble("red", 12))
     path = stroke("M-12 46L40 2L14 -30", WHITE, 4.5, dash=".1 8.5")
     view = box(96, 132, 14)
-    return picture(96, 128, at(0, 0, inset(view, "night", path, blockers, goal, at(40, 2, sparkle(13)), at(-14, 48, marble("red", 12))),
-                               tube(view, "gold", 4, 1.5), scale=.87))
+    shot = at(0, 0, path, at(40, 2, sparkle(13)), scale=(-1, 1)) + at(14, 48, marble("red", 12))
+    return picture(96, 128, at(0, 0, inset(view, "night", shot, blockers, goal), tube(view, "gold", 4, 1.5), scale=.87))
 
 
 def no_connection():

@@ -2,14 +2,15 @@
 from art.kit import *
 
 
-def shared_pieces():
+def shared_pieces(mote_size=1, mote_opacity=1):
     return {
         # The game puts the point that it means 54 left of the centre and 46 above it.
         "gi_hand": picture(132, 128, at(-8, -1, pointing_hand(118))),
         "star4": Sheet([picture(40, 40, soft_star(r, turn)) for r, turn in ((18, 0), (16, 20), (14, 45), (11, 10), (8, 30))]),
         "star4_sharp": Sheet([picture(40, 40, sharp_star(r, turn)) for r, turn in ((18, 0), (17, 45), (14, 15), (11, 0), (8, 30))]),
         "bubble_particles": Sheet([picture(36, 36, bubble(r)) for r in (16, 13, 10, 7.5, 5.5)]),
-        "game_interface_progress_bar_particles": Sheet([picture(24, 24, mote) for mote in motes()], 3),
+        "game_interface_progress_bar_particles": Sheet([picture(24, 24, at(0, 0, mote, scale=mote_size, opacity=mote_opacity))
+                                                        for mote in motes()], 3),
         "particle_energy_bumper": orb("bumper"),
         "particle_energy_steel_ball": orb("steel_ball"),
         "particle_energy_grenade": orb("flying_bomb"),

@@ -14,9 +14,9 @@ def debris_pieces():
         "dust_particles": _dust("foam"),
         "gi_particles": Sheet([picture(24, 24, glow(r), fill(disc(r * .3), WHITE)) for r in (11, 9.5, 8, 6.5, 5)]),
         "game_interface_particles": Sheet([picture(44, 44, at(0, 0, sparkle(r, colour), turn=r * 7))
-                                           for colour in ("#fff6b8", "#bfeaff") for r in (20, 17, 14, 11, 8)], 5),
-        "particle_stars": Sheet([picture(28, 28, glow(13, "#fff6b8", .7), at(0, 0, fill(star_path(r, rounding=1), colour), turn=r * 20))
-                                 for r in (9, 7, 5) for colour in (WHITE, "#ffe24a")]),
+                                           for colour in ("#fff6b8", "#bfeaff") for r in (12, 10, 8.5, 7, 5.5)], 5),
+        "particle_stars": Sheet([picture(28, 28, glow(r * 1.6, "#fff6b8", .4), at(0, 0, fill(star_path(r, rounding=.6), colour), turn=r * 20))
+                                 for r in (5, 4, 3) for colour in (WHITE, "#ffe24a")]),
         "particle_explosion_1": picture(160, 160, _blast(("#ffb347", "#f2571c", "#8c1c24"), 1)),
         "particle_explosion_2": picture(160, 160, _blast((WHITE, "#ffe24a", "#ff8a14"), 2)),
     }

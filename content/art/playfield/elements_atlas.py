@@ -11,11 +11,16 @@ from art.playfield.specials import special_pieces
 from art.playfield.treasure import treasure_pieces
 
 
+def _shared_pieces():
+    """Dozens of motes glint on the gauges at once, so here they are small and faint."""
+    return shared_pieces(mote_size=.58, mote_opacity=.7)
+
+
 @recipe
 def atlas(out):
     pieces = {}
     for group in (frame_pieces, hud_pieces, marble_pieces, block_pieces, special_pieces, treasure_pieces, fire_pieces,
-                  debris_pieces, shared_pieces):
+                  debris_pieces, _shared_pieces):
         pieces |= group()
     out.atlas("graphics/game_elements_interface_atlas.png", pieces)
 

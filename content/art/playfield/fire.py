@@ -23,7 +23,7 @@ def fire_pieces():
         "meteorite_lavablob_particles": Sheet([picture(28, 28, glow(13, "#ff5a14", .7), at(0, 0, lava_rock(r), turn=r * 50))
                                                for r in (8.5, 7, 5.5, 4.5)]),
         "fire_particles": Sheet([picture(32, 32, _ember(r)) for r in (15, 13, 11, 8)]),
-        "big_fire_particles": Sheet([picture(72, 72, glow(35, "#ff5a14", .7), at(0, 10, _tongues([(0, 0, 0, 15, 40, phase)]), opacity=.8))
+        "big_fire_particles": Sheet([picture(72, 72, glow(35, "#ff4a0a", .35), at(0, 10, _tongues([(0, 0, 0, 15, 40, phase)]), opacity=.45))
                                      for phase in loop(4)]),
         "fireball_particles": Sheet([picture(72, 24, _streak(length, tone)) for length, tone in (
             (34, "#ff8a14"), (27, "#ffc531"), (31, "#ff4a1c"), (21, "#ffe98a"))], 1),

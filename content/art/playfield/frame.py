@@ -97,7 +97,7 @@ def _scroll():
 def _top():
     body = f"{_BROW}V{-OVERHANG}H-10Z"
     score_plate = box(268, 84, 24, 320, 46)
-    coin_plate = box(62, 25, 12, 134, 74)
+    coin_plate = box(66, 25, 12, 133, 74)
     leaves = at(13, 112, sprig(27), turn=135)
     return (_both_sides(_rail(100, 340)) + "".join(at(0, drop, stroke(_BROW, INK, 14, .12)) for drop in (4, 8, 12))
             + _lacquered(body, 0, 130, stroke(_BROW, INK, 22, .25)) + _both_sides(leaves) + tube(_BROW, "gold", 9, 2, 0)

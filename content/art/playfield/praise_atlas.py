@@ -59,8 +59,8 @@ def word_pieces():
 
 def banner_pieces():
     """A banner swells to one and a half times this size, which must still fit the screen."""
-    shout, width = lettering("Zingbolt!", 72, "gold")
-    bolts = mirrored(at(width / 2 + 12, 6, solid(bolt_path(36), "sky", line=3.5)))
+    shout, width = lettering("Zingbolt!", 65, "gold")
+    bolts = mirrored(at(width / 2 + 12, 6, solid(bolt_path(33), "sky", line=3.5)))
     return (word("gi_get_ready", "Get Ready!", 70, "cyan") | word("gi_times_up", "Time's Up!", 74, "red")
             | with_glow("gi_nuvari_on", at(0, -6, bolts, shout), width + 96, 124, "gold"))
 

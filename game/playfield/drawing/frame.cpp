@@ -5,16 +5,12 @@
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/drawing/paint.h"
+#include "game/playfield/drawing/praise_words.h"
 #include "game/playfield/game_board.h"
 #include "game/playfield/rules/lightning.h"
 #include "game/profile/player_profile.h"
 
 namespace {
-
-Color Mix(Color from, Color to, float share) {
-    const auto channel = [share](float a, float b) { return static_cast<int>(Blend(a, b, share)); };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
-}
 
 void DrawBackground(Graphics* g, GameBoard& board) {
     board.BGDraw(g, 255);
@@ -74,24 +70,15 @@ void DrawBanner(Graphics* g, const FieldLayout& layout, const PCImage* image, fl
 }
 
 void DrawPraise(Graphics* g, const GameBoard& board) {
-    struct Word {
-        PCImage** image;
-        PCImage** glow;
-    };
-    static constexpr Word kWords[kMaxStars] = {
-        {&IMAGE__GAME_INTERFACE_WELL_DONE, &IMAGE__GAME_INTERFACE_WELL_DONE_GLOW},
-        {&IMAGE__GAME_INTERFACE_FANTASTIC, &IMAGE__GAME_INTERFACE_FANTASTIC_GLOW},
-        {&IMAGE__GAME_INTERFACE_SMASHING, &IMAGE__GAME_INTERFACE_SMASHING_GLOW},
-    };
     const Praise& praise = board.effects.praise;
     const int stars = board.setup.StarsFor(board.scoring.score);
     if (praise.time <= 0 || stars == 0) return;
 
     // It lands during the first half of its time, and leaves the way it came.
     const auto [size, opacity] = board.layout.praise.evaluate(1 - std::abs(2 * praise.time - 1));
-    const Point center{Board::mWidth / 2.0f, board.layout.playHeight / 2.0f - 48};
+    const Point center = PraiseCenter(board.layout);
     const Point scale = (Point{1, 1} + Heading(praise.wobbleAngle) * 0.1f) * (size * 0.85f);
-    const Word& word = kWords[stars - 1];
+    const PraiseWord& word = kPraiseWords[stars - 1];
     const ScopedTint tint(g, Faded(opacity * kFullAlpha));
     DrawCentered(g, *word.image, center, scale);
     const ScopedGlow glow(g, Faded(opacity * Pulse(praise.wobbleAngle, 63, 128)));
@@ -133,7 +120,7 @@ void GameBoard::BGDraw(Graphics* g, int alpha) {
     std::optional<ScopedScale> zoomed;
     if (backdrop.tintProgress < 1) {
         const auto [strength, zoom] = backdrop.tintCurve.evaluate(backdrop.tintProgress);
-        color = Mix(color, backdrop.tint, strength);
+        color = FieldBackdrop::Mix(color, backdrop.tint, strength);
         zoomed.emplace(g, zoom, zoom, backdrop.zoomCenter.x, backdrop.zoomCenter.y);
     }
     const ScopedTint tint(g, color.WithAlpha(alpha));

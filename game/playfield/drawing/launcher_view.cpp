@@ -93,8 +93,19 @@ void DrawBallOnSpring(Graphics* g, const GameBoard& board) {
     DrawFireRing(g, board, pose.center, -0.5f);
 }
 
+// A ball that a swap has thrown onto the spring bounces twice, the second time hardly at all.
+BallPose Settling(const GameBoard& board, float progress) {
+    constexpr float kHopHeight = 24;
+    BallPose pose = Arriving(board, board.layout.loadPath, 1);
+    pose.center.y -= std::abs(std::sin(2 * kPi * progress)) * kHopHeight * (1 - progress) * (1 - progress);
+    return pose;
+}
+
 void DrawBallToSpring(Graphics* g, const GameBoard& board) {
-    DrawBall(g, board, board.launcher.loaded, Arriving(board, board.layout.loadPath, board.launcher.loadProgress));
+    const Launcher& launcher = board.launcher;
+    const float progress = launcher.loadProgress;
+    DrawBall(g, board, launcher.loaded,
+             launcher.swappedIn ? Settling(board, progress) : Arriving(board, board.layout.loadPath, progress));
 }
 
 void DrawNextBall(Graphics* g, const GameBoard& board) {

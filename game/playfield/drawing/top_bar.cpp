@@ -6,6 +6,7 @@
 #include "framework/util/strings.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
+#include "game/map/map_board.h"
 #include "game/playfield/drawing/paint.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
@@ -45,7 +46,7 @@ Standing NextRival(int score) {
             return {count - i, GameBoard::GetTopScore(i), GameBoard::GetTopScoreImage(i)};
         }
     }
-    return {1, score, IMAGE__PERM_PORTRAIT_MASCOT};
+    return {1, score, MapBoard::GetPlayerImage()};
 }
 
 void DrawStanding(Graphics* g, const Standing& standing) {

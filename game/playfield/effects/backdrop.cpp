@@ -2,10 +2,12 @@
 
 #include "game/playfield/game_board.h"
 
-Color FieldBackdrop::BlendedColor() const {
-    const auto mix = [this](float from, float to) { return static_cast<int>(Blend(from, to, blend)); };
-    return blend < 1 ? Color{mix(color.r, wanted.r), mix(color.g, wanted.g), mix(color.b, wanted.b)} : color;
+Color FieldBackdrop::Mix(Color from, Color to, float share) {
+    const auto channel = [share](float a, float b) { return static_cast<int>(Blend(a, b, share)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
+
+Color FieldBackdrop::BlendedColor() const { return blend < 1 ? Mix(color, wanted, blend) : color; }
 
 void GameBoard::BGUpdateColor(float ticks) {
     FieldBackdrop& backdrop = effects.backdrop;

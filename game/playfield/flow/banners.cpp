@@ -5,6 +5,7 @@
 #include "framework/util/random.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
+#include "game/playfield/drawing/praise_words.h"
 #include "game/playfield/flow/ramps.h"
 #include "game/playfield/flow/steps.h"
 #include "game/playfield/game_board.h"
@@ -20,18 +21,6 @@ constexpr float kFireworksTime = 0.1f;
 constexpr float kPraiseHold = 100;
 constexpr float kSparklePeriod = 0.5f;
 constexpr Color kPraiseGrey{176, 176, 176};
-
-struct PraiseWord {
-    PCImage** image;
-    PCImage** glow;
-};
-
-// For one, two and three stars.
-constexpr PraiseWord kPraiseWords[kMaxStars] = {
-    {&IMAGE__GAME_INTERFACE_WELL_DONE, &IMAGE__GAME_INTERFACE_WELL_DONE_GLOW},
-    {&IMAGE__GAME_INTERFACE_FANTASTIC, &IMAGE__GAME_INTERFACE_FANTASTIC_GLOW},
-    {&IMAGE__GAME_INTERFACE_SMASHING, &IMAGE__GAME_INTERFACE_SMASHING_GLOW},
-};
 
 RMFParticle& AddGlow(GameBoard& board, PCImage** image, float y, float startScale, float endScale) {
     auto& glow = board.hudLayer.add<RMFParticle>(Board::GetWidth() / 2.0f, y, image, 0, 0);
@@ -53,8 +42,6 @@ bool RunBanner(GameBoard& board, float& time, PCImage** glowImage, float ticks) 
     return false;
 }
 
-Point PraiseCenter(const GameBoard& board) { return {Board::GetWidth() / 2.0f, board.layout.playHeight / 2.0f - 48}; }
-
 Point PraiseSize(int stars) {
     if (stars == 0) return {};
     const PCImage& word = **kPraiseWords[stars - 1].image;
@@ -64,7 +51,7 @@ Point PraiseSize(int stars) {
 void AddPraiseSparkle(GameBoard& board, Point wordSize) {
     const Point way = Heading(Rand(kFullTurn));
     const float reach = 0.85f * (0.5f + Rand(0.5f));
-    const Point start = PraiseCenter(board) + Point{wordSize.x * way.x, wordSize.y * way.y} * reach;
+    const Point start = PraiseCenter(board.layout) + Point{wordSize.x * way.x, wordSize.y * way.y} * reach;
     const float angle = Rand(360.0f);
     const float spin = Rand(6.0f);
     auto& sparkle =
@@ -87,7 +74,7 @@ void BringInPraise(GameBoard& board, int stars, float ticks) {
         board.BGSetWantedColor(kPraiseGrey, 0.01f);
     }
     if (praise.time < kMidway) return;
-    if (stars > 0) AddGlow(board, kPraiseWords[stars - 1].glow, PraiseCenter(board).y, 1.0625f, 2.55f);
+    if (stars > 0) AddGlow(board, kPraiseWords[stars - 1].glow, PraiseCenter(board.layout).y, 1.0625f, 2.55f);
     praise.hold = kPraiseHold;
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kTicksPerSecond = 100;
 constexpr float kHintPeriod = 50;
-constexpr float kCloseCallDistance = 76;  // From the top of the lowest row to the danger line.
 
 void CountTournamentTime(GameBoard& board, float ticks) {
     if (!board.tournament) return;
@@ -53,9 +52,6 @@ bool IsClosingIn(const GameBoard& board) {
 
 bool RunPlayChecks(GameBoard& board, float ticks) {
     if (!IsClosingIn(board)) return false;
-    if (board.worldToScreenY(board.descent.lowestRowY) > board.layout.dangerLineY - kCloseCallDistance) {
-        board.attempt.closeCall = true;
-    }
     if (board.ShowPowerUpReminder()) return true;
     CheckLevelGoal(board, ticks);
     return false;

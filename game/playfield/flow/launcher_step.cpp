@@ -31,7 +31,9 @@ void SwapBalls(Launcher& launcher, float ticks) {
     if (PlayOnce(launcher.swapProgress, kSwapSpeed * ticks)) {
         std::swap(launcher.loaded, launcher.next);
         launcher.loadProgress = 0;
+        launcher.swappedIn = true;
     } else {
+        launcher.swappedIn = false;
         launcher.loadProgress = 1 - launcher.swapProgress;
     }
 }
@@ -40,6 +42,7 @@ void SwapBalls(Launcher& launcher, float ticks) {
 bool MoveLoadedBall(GameBoard& board, float ticks) {
     Launcher& launcher = board.launcher;
     if (launcher.HasPowerUp()) {
+        launcher.swappedIn = false;
         RampDown(launcher.loadProgress, kArmSpeed * ticks);
         return false;
     }

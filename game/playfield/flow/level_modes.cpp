@@ -2,9 +2,9 @@
 
 #include "framework/particles/fading_particles.h"
 #include "game/actors/big_obstacle.h"
+#include "game/actors/changer.h"
 #include "game/actors/particles/hourglass_intro_particle.h"
 #include "game/actors/particles/token_particle.h"
-#include "game/actors/teleporter.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/flow/ramps.h"
 #include "game/playfield/flow/steps.h"
@@ -84,10 +84,6 @@ RMFParticle& AddBigKey(GameBoard& board, Point center, PCImage** image) {
     return key;
 }
 
-void CloseTeleporters(GameBoard& board) {
-    for (Teleporter& teleporter : board.actors.teleporters) teleporter.Close();
-}
-
 bool ScoresWhenLeftOver(CellType type) {
     const auto within = [type](CellType first, CellType last) { return type >= first && type <= last; };
     return !IsOneOf(type, CellType::MarbleMine, CellType::Wood) &&
@@ -97,13 +93,7 @@ bool ScoresWhenLeftOver(CellType type) {
 
 void FadeOutSpecial(GameBoard& board, GridPos pos) {
     const CellImage& look = board.cellImages[board.cells[pos].special];
-    const Point topLeft = board.GetDrawPos(pos);
-    auto& ghost = board.fieldLayer.add<MovingFadingParticle>(topLeft.x, topLeft.y, look.handle);
-    ghost.cel = look.cel;
-    ghost.setSpeed(4);
-    ghost.setSrcVector(0, -2);
-    ghost.setDstVector(0, 4);
-    ghost.setVectorSpd(0.03f);
+    Changer::AddHop(board.fieldLayer, board.GetDrawPos(pos), look.handle).cel = look.cel;
     board.cells[pos].special = CellType::Empty;
 }
 
@@ -143,7 +133,7 @@ void GameBoard::BossLevelComplete() { WinAndClearOut(*this); }
 
 void GameBoard::TimeModeTimeUp() {
     if (!DeclareWin(attempt)) return;
-    CloseTeleporters(*this);
+    RemoveTeleporters();
     if (ChestIsOpen(*this)) {
         effects.praise.time = 0;
         effects.praise.delay = kPraiseDelayAfterChest;
@@ -180,5 +170,5 @@ void GameBoard::PopWhatIsLeft() {
         if (std::ranges::count(inWave, obstacle.get()) == 0) obstacle->PopLater(kLooseObstacleDelay, kNoChain, false);
     }
     BurstShot(*this, /*sound=*/true);
-    CloseTeleporters(*this);
+    RemoveTeleporters();
 }

@@ -37,6 +37,7 @@ struct FieldBackdrop {
     float flashSpeed = 0;
     CubicBezierCurve1D flashCurve;
 
+    static Color Mix(Color from, Color to, float share);
     Color BlendedColor() const;  // Without the tint and the flash.
 };
 

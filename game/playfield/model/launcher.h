@@ -55,6 +55,7 @@ struct Launcher {
 
     float loadProgress = 0;   // The loaded ball rising into place; -1 once it is there.
     float swapProgress = -1;  // -1 when idle.
+    bool swappedIn = false;   // The loading ball came by a swap, so it has only to settle on the spring.
     float nextAppear = 0;
     float ballAlpha = 0;
     float ballY = 0;  // Where the spring holds the loaded ball.

@@ -79,6 +79,7 @@ void GameBoard::GetNextBall() {
 
     launcher.loaded = launcher.next;
     launcher.loadProgress = 0;
+    launcher.swappedIn = false;
     launcher.ballAlpha = 0;
     const bool scripted = scoring.shotId <= kLastScriptedShot;
     if (scripted || !visible.empty()) launcher.lastDealt = launcher.loaded.kind;
