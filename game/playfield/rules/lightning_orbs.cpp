@@ -89,7 +89,8 @@ int GameBoard::lightningFrom(GridPos pos, int ballInfoId) {
         actors.lightnings.push_back(
             std::make_unique<Lightning>(*this, pos.Center(), radians, length, /*colorMine=*/false));
     }
-    cells[pos].StartPop(50, kNoChain);
+    constexpr float kAfterglowTicks = 50;
+    cells[pos].StartPop(kAfterglowTicks, kNoChain);
     Shake();
     PlaySound(SOUND_LIGHTNING_ORB);
     return count;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFirstPaidCombo = 2;
 constexpr int kBonusPause = 40;
+constexpr int kRecoloredTens = 25;
+constexpr float kPushBackPerCombo = -0.25f;  // Descent speed.
 
 struct ComboBonus {
     PCImage** figure;
@@ -103,8 +105,8 @@ void GameBoard::GoodShot(int popped, float pause, bool skullHit, int ballInfoId)
     const bool paidCombo = scoring.combo.level >= kFirstPaidCombo;
     if (paidCombo) PayCombo(*this, center, wait + kBonusPause);
     if (shot.wallSide != 0) PayTrickShot(*this, center, wait);
-    if (shot.recolored) AddScore(25);
-    if (scoring.pushBack && !skullHit) descent.speed = -0.25f * scoring.combo.level;
+    if (shot.recolored) AddScore(kRecoloredTens);
+    if (scoring.pushBack && !skullHit) descent.speed = kPushBackPerCombo * scoring.combo.level;
 
     const int fallers = countFall(/*openChain=*/true, ballInfoId);
     const int removed = popped + fallers;

@@ -16,6 +16,7 @@
 #include "game/playfield/setup/level_file.h"
 #include "game/playfield/setup/level_objects.h"
 #include "game/playfield/setup/level_report_name.h"
+#include "game/playfield/shots/visible_colors.h"
 
 namespace {
 
@@ -84,10 +85,7 @@ void ReadFirstBalls(LevelSetup& setup, std::string_view letters) {
 
 // Both opening balls must have something to hit near the bottom of the field.
 void DealOpeningBalls(GameBoard& board) {
-    std::vector<ShotKind> lowColors;
-    for (int color = 0; color < kMarbleColors; ++color) {
-        if (board.HasVisibleType2(MarbleOfColor(color), /*bottomOnly=*/true)) lowColors.push_back(ShotOfColor(color));
-    }
+    const std::vector<ShotKind> lowColors = VisibleColors(board, /*bottomOnly=*/true);
     const auto opening = [&](std::size_t index) {
         const ShotKind wanted = board.setup.firstBalls[index];
         const bool usable = !IsMarble(wanted) || lowColors.empty() || std::ranges::count(lowColors, wanted) > 0;
@@ -229,8 +227,13 @@ void GameBoard::LoadLevel() {
     const std::string path = LevelFilePath(gPlayerProfile.LevelPack(), gPlayerProfile.Level());
     const std::optional<LevelFile> file = ReadLevelFile(path);
     const LevelInfo* info = gPlayerProfile.GetLevelInfo(kCurrentLevel);
-    if (file && info) return LoadLevel(*file, *info);
-
+    if (file && info) {
+        LoadLevel(*file, *info);
+        // Its boss did not fit, or an obstacle covers its key: it would be won without a shot.
+        setup.failed = setup.mode == LevelMode::Key && !setup.Has(CellType::Key);
+        if (setup.failed) engine::Log("LEVEL cannot load {}: its goal is not on the field", path);
+        return;
+    }
     if (!info) engine::Log("LEVEL cannot load {}: it is not in the catalogue", path);
     initLevelData();
     setup.failed = true;

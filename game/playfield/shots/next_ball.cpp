@@ -4,6 +4,7 @@
 #include "game/actors/big_obstacle.h"
 #include "game/playfield/game_board.h"
 #include "game/playfield/setup/current_level.h"
+#include "game/playfield/shots/visible_colors.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ Census CountForDealing(const Grid& cells) {
         census.Add(IsMarble(color) ? color : piece.type);
     }
     return census;
-}
-
-std::vector<ShotKind> VisibleColors(const GameBoard& board) {
-    std::vector<ShotKind> colors;
-    for (int color = 0; color < kMarbleColors; ++color) {
-        if (board.HasVisibleType2(MarbleOfColor(color), /*bottomOnly=*/false)) colors.push_back(ShotOfColor(color));
-    }
-    return colors;
 }
 
 ShotKind BombOrRainbow() { return Rand(10) <= 5 ? ShotKind::Bomb : ShotKind::Rainbow; }
@@ -71,10 +64,18 @@ ShotKind DrawBall(const GameBoard& board, const std::vector<ShotKind>& visible) 
 
 }  // namespace
 
+std::vector<ShotKind> VisibleColors(const GameBoard& board, bool bottomOnly) {
+    std::vector<ShotKind> colors;
+    for (int color = 0; color < kMarbleColors; ++color) {
+        if (board.HasVisibleType2(MarbleOfColor(color), bottomOnly)) colors.push_back(ShotOfColor(color));
+    }
+    return colors;
+}
+
 void GameBoard::GetNextBall() {
     CheckBadFallers();
     census = CountForDealing(cells);
-    const std::vector<ShotKind> visible = VisibleColors(*this);
+    const std::vector<ShotKind> visible = VisibleColors(*this, /*bottomOnly=*/false);
     if (MaxGridY() < kLowRows) launcher.nearEmpty = true;
 
     launcher.loaded = launcher.next;
