@@ -1,10 +1,12 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 
@@ -49,6 +51,13 @@ void ChooseVsync(SDL_Window* window) {
     SDL_GL_SetSwapInterval(mode.refresh_rate >= kLeastVsyncRate ? 1 : 0);
 }
 
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((ResourceFolder() + "icon.png").c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::shared_ptr<Window> Window::Open(Kind kind, std::optional<Size> size) {
@@ -75,6 +84,7 @@ bool Window::Create(Kind kind, std::optional<Size> size) {
     window_ = SDL_CreateWindow(settings().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
+    if (kind == Kind::Desktop) SetIcon(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
     ChooseVsync(window_);
