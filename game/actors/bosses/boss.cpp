@@ -115,7 +115,7 @@ void Boss::Draw(Graphics* g) {
     DrawBehind(g);
     figure.Draw(g, hurtFlash_);
     DrawInFront(g);
-    const ScopedTint tint(g, kWhite.WithAlpha(figure.barAlpha));
+    const ScopedTint tint(g, figure.barTint);
     DrawHPBar(g, figure.bar);
 }
 

@@ -65,8 +65,9 @@ public:
     int HitPoints() const { return hitPoints_; }
 
 protected:
-    static constexpr float kInViewY = 100;  // Clear of the top bar.
-    static constexpr float kBarDrop = 86;   // From the centre of a hexagon to the top of its bar.
+    static constexpr float kInViewY = 100;         // Clear of the top bar.
+    static constexpr float kBarDrop = 86;          // From the centre of a hexagon to the top of its bar.
+    static constexpr float kEasedDescent = 0.75f;  // Of the field's speed, under the bosses that take longest to hurt.
 
     // How it looks right now, for drawing and for its implosion alike.
     virtual Figure Look() const = 0;

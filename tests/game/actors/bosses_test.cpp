@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <set>
 
-#include "game/actors/bosses/boss_foamy.h"
-#include "game/actors/bosses/boss_leafy.h"
-#include "game/actors/bosses/boss_moley.h"
-#include "game/actors/bosses/boss_painty.h"
-#include "game/actors/bosses/boss_scary.h"
-#include "game/actors/bosses/boss_shieldy.h"
-#include "game/actors/bosses/boss_smokey.h"
-#include "game/actors/bosses/boss_spikey.h"
 #include "game/actors/bosses/boss_table.h"
+#include "game/actors/bosses/desert/boss_moley.h"
+#include "game/actors/bosses/forest/boss_foamy.h"
+#include "game/actors/bosses/forest/boss_painty.h"
+#include "game/actors/bosses/jungle/boss_leafy.h"
+#include "game/actors/bosses/jungle/boss_shieldy.h"
+#include "game/actors/bosses/jungle/boss_smokey.h"
+#include "game/actors/bosses/mini/boss_spikey.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
+#include "game/actors/bosses/water/boss_scary.h"
 #include "game/actors/particles/boss_implode_particle.h"
 #include "game/actors/particles/moley_ball_particle.h"
 #include "game/screens/intro_dialog.h"
@@ -431,6 +431,31 @@ TEST_F(BossTest, TheHintComesOnceAfterEnoughMisses) {
         ASSERT_EQ(autoplay::Current<IntroDialog>() != nullptr, miss == 4) << "miss " << miss;
         if (miss == 4) Tap(IntroDialog::Button::Ok);
     }
+}
+
+TEST_F(BossTest, MoleyComesUpAgainWhenOnlyItsHolesAreInTheWay) {
+    BossFight fight(driver, BossId::Moley);
+    const auto& moley = dynamic_cast<BossMoley&>(*fight.Opponent());
+    fight.Strike();
+    fight.ClearFrom(0);
+    fight.board.descent.scroll = fight.board.descent.wantedScroll = -3 * kRowPitch;  // The ceiling is in full view.
+    for (const int col : {2, 5, 8}) fight.board.AddMoleyHole({col, 1});
+    for (GridPos pos : Grid::Rows(0, 0)) ASSERT_FALSE(moley.CanGoto(pos)) << pos.col;
+
+    ASSERT_TRUE(fight.WaitUntil([&] { return moley.GetState() == BossMoley::State::Up; }));
+    EXPECT_EQ(moley.Base().row, 0);
+}
+
+TEST_F(BossTest, AShieldTakesABlastInShieldysPlace) {
+    BossFight fight(driver, BossId::Shieldy);
+    auto& shieldy = dynamic_cast<BossShieldy&>(*fight.Opponent());
+    for (GridPos pos : HexRing(kBase)) {
+        const int shields = shieldy.ShieldCount();
+        const int damage = fight.Damage();
+        shieldy.Hit(HitType::Bomb, /*force=*/true, pos);
+        EXPECT_EQ(fight.Damage() - damage, shieldy.ShieldCount() < shields ? 0 : 2);
+    }
+    EXPECT_EQ(shieldy.ShieldCount(), 0);
 }
 
 TEST_F(BossTest, AMiniBossThatOutlivesTheLevelImplodesOnceAndEarnsNothing) {

@@ -1,9 +1,9 @@
 #include <cctype>
 
-#include "game/actors/bosses/boss_scary.h"
-#include "game/actors/bosses/boss_spikey.h"
-#include "game/actors/bosses/boss_yeti.h"
+#include "game/actors/bosses/mini/boss_spikey.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
+#include "game/actors/bosses/water/boss_scary.h"
+#include "game/actors/bosses/water/boss_yeti.h"
 #include "tools/autoplay/boss_fight.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/screens.h"

@@ -1,10 +1,10 @@
 #include "tools/autoplay/player/weaknesses.h"
 
-#include "game/actors/bosses/boss_leafy.h"
-#include "game/actors/bosses/boss_scary.h"
-#include "game/actors/bosses/boss_shieldy.h"
-#include "game/actors/bosses/boss_smokey.h"
+#include "game/actors/bosses/jungle/boss_leafy.h"
+#include "game/actors/bosses/jungle/boss_shieldy.h"
+#include "game/actors/bosses/jungle/boss_smokey.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
+#include "game/actors/bosses/water/boss_scary.h"
 
 namespace autoplay {
 

@@ -30,7 +30,7 @@ struct Figure {
     Point scale{1, 1};
     Color shade = kWhite;
     Point bar;  // The middle of the hit-point bar's top edge.
-    int barAlpha = 255;
+    Color barTint = kWhite;
     std::vector<Sprite> sprites;  // Back to front.
 
     void Draw(Graphics* g, float hurtFlash) const;

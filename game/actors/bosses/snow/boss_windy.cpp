@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_windy.h"
+#include "game/actors/bosses/snow/boss_windy.h"
 
 #include <algorithm>
 

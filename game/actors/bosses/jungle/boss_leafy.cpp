@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_leafy.h"
+#include "game/actors/bosses/jungle/boss_leafy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,11 @@ constexpr int kMostArms = 4;
 constexpr float kDegreesApart = 15;
 constexpr float kReachesBelowY = 50;
 constexpr BossHint kHint{TUT_BOSS_LEAFY, "Boss Leafy", "You can only damage Boss Leafy by destroying his vines!"};
+
+// In ticks, from one try at a vine to the next.
+constexpr float kWaitWhenStrong = 150;
+constexpr float kWaitWhenWeak = 400;
+constexpr float kWaitForMarbles = 200;
 
 }  // namespace
 
@@ -45,8 +50,8 @@ bool BossLeafy::Hit(HitType, bool force, GridPos) {
 void BossLeafy::ReachOut(float ticks) {
     armTimer_ += ticks;
     if (armTimer_ >= kArmDue && std::ssize(arms_) < std::min(hitPoints_, kMostArms)) {
-        const float wait = !AddArm() ? 200 : hitPoints_ < kMostArms ? 400 : 150;
-        armTimer_ = kArmDue - wait;
+        const float untilNext = hitPoints_ < kMostArms ? kWaitWhenWeak : kWaitWhenStrong;
+        armTimer_ = kArmDue - (AddArm() ? untilNext : kWaitForMarbles);
     }
     for (Arm& arm : arms_) arm.growth = std::min(arm.growth + 0.02f * ticks, 1.0f);
 }

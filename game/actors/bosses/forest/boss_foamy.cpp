@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_foamy.h"
+#include "game/actors/bosses/forest/boss_foamy.h"
 
 #include <algorithm>
 #include <cmath>

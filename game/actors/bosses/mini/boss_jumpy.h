@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actors/bosses/parts/mini_boss.h"
-#include "game/actors/bosses/parts/spat_marbles.h"
+#include "game/actors/bosses/mini/mini_boss.h"
+#include "game/actors/bosses/mini/spat_marbles.h"
 
 // The mini boss that hops about the field, and spits each marble that it lands on back to where it came from.
 // In the air it holds no cell, and its base is already the one that it is heading for.

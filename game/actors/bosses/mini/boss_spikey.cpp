@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_spikey.h"
+#include "game/actors/bosses/mini/boss_spikey.h"
 
 #include <algorithm>
 
@@ -35,14 +35,14 @@ void BossSpikey::SpikesIn() {
     TakeForm(BossId::Spikey, Shape::HexagonCenter, /*popCells=*/false);
     vulnerable_ = true;
     board_.makeFall(/*ballInfoId=*/0);
-    board_.Bounce(HexMiddle(base_), {}, kJoltRadius, -2, 0, false);
+    board_.Bounce(HexMiddle(base_), {}, kJoltRadius, /*strength=*/-2, /*delay=*/0, false);
     Board::PlaySound(SOUND_BOSS_SPIKEY_RETRACT);
 }
 
 void BossSpikey::SpikesOut() {
     TakeForm(BossId::SpikeySpikesOut, Shape::Hexagon, /*popCells=*/true);
     vulnerable_ = false;
-    board_.Bounce(HexMiddle(base_), {}, kJoltRadius, 4, 0, false);
+    board_.Bounce(HexMiddle(base_), {}, kJoltRadius, /*strength=*/4, /*delay=*/0, false);
     Board::PlaySound(SOUND_BOSS_SPIKEY_EXTEND);
 }
 

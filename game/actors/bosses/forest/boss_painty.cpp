@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_painty.h"
+#include "game/actors/bosses/forest/boss_painty.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_scary.h"
+#include "game/actors/bosses/water/boss_scary.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ BossScary::BossScary(GameBoard& board, GridPos base) : Boss(board, BossId::Scary
 // No delayed hit or pop gets through its armour.
 bool BossScary::UpdateF(float ticks) {
     UpdateHurt(ticks);
-    if (AnnounceWhenBelow()) board_.SetBossSpeedEffect(0.75f);
+    if (AnnounceWhenBelow()) board_.SetBossSpeedEffect(kEasedDescent);
     for (Side side : kSides) SwingArm(side, ticks);
     CatchFlyingBall();
     gaze_.FollowBall(board_, ticks);

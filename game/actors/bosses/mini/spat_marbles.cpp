@@ -1,4 +1,4 @@
-#include "game/actors/bosses/parts/spat_marbles.h"
+#include "game/actors/bosses/mini/spat_marbles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_jumpy.h"
+#include "game/actors/bosses/mini/boss_jumpy.h"
 
 #include <algorithm>
 
@@ -132,5 +132,6 @@ Figure BossJumpy::Look() const {
     return {.center = hop_ ? body.at : cell + kCellCenter,
             .scale = {scale, scale},
             .bar = {body.at.x, corner.y + 72},
+            .barTint = HurtColor(),
             .sprites = {body}};
 }

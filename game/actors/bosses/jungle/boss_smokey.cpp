@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_smokey.h"
+#include "game/actors/bosses/jungle/boss_smokey.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_yeti.h"
+#include "game/actors/bosses/water/boss_yeti.h"
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@ namespace {
 constexpr CubicBezierCurve1D kShakeStrength{0, 2, 0, 0};
 constexpr CubicBezierCurve1D kJawDrop{0, 16, 40, 0};
 constexpr float kRevengeWait = 50;
+constexpr float kJoltRadius = 512;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void BossYeti::Scream() {
     scream_ = 0;
     shake_ = {};
     PickShakeTarget();
-    board_.Bounce(HexMiddle(base_), {}, 512, 2, 1, false);
+    board_.Bounce(HexMiddle(base_), {}, kJoltRadius, /*strength=*/2, /*delay=*/1, false);
 }
 
 void BossYeti::Tremble(float ticks) {

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_moley.h"
+#include "game/actors/bosses/desert/boss_moley.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +141,7 @@ Figure BossMoley::Look() const {
             .scale = {scale, scale},
             .shade = {light, light, light},
             .bar = center + Point{0, 92},
-            .barAlpha = light,
+            .barTint = kWhite.WithAlpha(light),
             .sprites = {{.image = Piece("boss_moley"), .at = center, .degrees = sway, .pivot = {-6, -20}},
                         hand("boss_moley_hand_left", {-60, -3}, {15, -8}),
                         hand("boss_moley_hand_right", {60, -3}, {-27, -8})}};

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_shrinky.h"
+#include "game/actors/bosses/desert/boss_shrinky.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/parts/mini_boss.h"
+#include "game/actors/bosses/mini/mini_boss.h"
 
 #include <utility>
 #include "game/actors/particles/level_failed_ball_particle.h"

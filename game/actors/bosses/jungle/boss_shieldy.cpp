@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_shieldy.h"
+#include "game/actors/bosses/jungle/boss_shieldy.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_confetti.h"
+#include "game/actors/bosses/mini/boss_confetti.h"
 
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/actors/bosses/mini/mini_boss.h"
 #include "game/actors/bosses/parts/gaze.h"
-#include "game/actors/bosses/parts/mini_boss.h"
 
 // The mini boss that nothing hurts while its spikes are out. Each time it draws them in it can be hit once.
 class BossSpikey : public MiniBoss {

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_flamey.h"
+#include "game/actors/bosses/desert/boss_flamey.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/actors/bosses/mini/mini_boss.h"
+#include "game/actors/bosses/mini/spat_marbles.h"
 #include "game/actors/bosses/parts/emitter.h"
-#include "game/actors/bosses/parts/mini_boss.h"
-#include "game/actors/bosses/parts/spat_marbles.h"
 
 // The mini boss that spits new marbles onto the free cells around it: one now and then, and a handful when hit.
 class BossConfetti : public MiniBoss {

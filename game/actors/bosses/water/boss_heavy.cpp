@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_heavy.h"
+#include "game/actors/bosses/water/boss_heavy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr CubicBezierCurve1D kLandingWobble{0, 0.5f, 0.1f, 0};
-constexpr float kDescentFactor = 0.75f;
 constexpr float kSlideSpeed = 6;  // Pixels a tick, on average.
 constexpr int kShortestSlide = 2;
 constexpr int kLongestSlide = 5;
@@ -25,7 +24,7 @@ bool BossHeavy::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
     wobblePhase_ = AdvancePhase(wobblePhase_, 0.2f * ticks);
     wobbleProgress_ = std::min(wobbleProgress_ + 0.01f * ticks, 1.0f);
-    if (!remove && AnnounceWhenBelow()) board_.SetBossSpeedEffect(kDescentFactor);
+    if (!remove && AnnounceWhenBelow()) board_.SetBossSpeedEffect(kEasedDescent);
     if (slide_) UpdateSlide(ticks);
     return remove;
 }
@@ -114,5 +113,5 @@ Figure BossHeavy::Look() const {
         .image = image,
         .at = corner + Point{-30, -7} + HalfCel(*image),
         .scale = Point{pose.y, pose.z} + Heading(wobblePhase_) * kLandingWobble.evaluate(wobbleProgress_)};
-    return {.center = GetCenterScreen(), .bar = corner + Point{62, 167}, .sprites = {body}};
+    return {.center = GetCenterScreen(), .bar = corner + Point{62, 167}, .barTint = HurtColor(), .sprites = {body}};
 }

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_bouncy.h"
+#include "game/actors/bosses/snow/boss_bouncy.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/actors/bosses/boss_huey.h"
+#include "game/actors/bosses/snow/boss_huey.h"
 
 #include "game/actors/obstacles/big_color_obstacle.h"
 #include "game/assets/sounds.h"
@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kDescentFactor = 0.75f;
 constexpr float kEyeReach = 9;
 constexpr BossHint kHint{TUT_BOSS_HUEY, "Boss Huey",
                          "Boss Huey only takes damage from marbles of the same color as himself!"};
@@ -16,7 +15,7 @@ constexpr BossHint kHint{TUT_BOSS_HUEY, "Boss Huey",
 // No delayed hit or pop reaches it.
 bool BossHuey::UpdateF(float ticks) {
     UpdateHurt(ticks);
-    if (AnnounceWhenBelow()) board_.SetBossSpeedEffect(kDescentFactor);
+    if (AnnounceWhenBelow()) board_.SetBossSpeedEffect(kEasedDescent);
     gaze_.FollowBall(board_, ticks);
     return false;
 }
