@@ -3,6 +3,7 @@
 #include "framework/scene/board.h"
 #include "game/assets/catalogue.h"
 #include "game/map/map_board.h"
+#include "game/online/news/news_manager.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
@@ -30,6 +31,7 @@ void RefreshFromCloud(std::int64_t awayMs) {
 
 ZingboltGame::~ZingboltGame() {
     TournamentManager::Reset();
+    NewsManager::Reset();
     MapBoard::SetShouldShowStarsEffect(false);
     GameBoard::ClearTopScores();
     GameBoard::ResetLastPlayedLevel();

@@ -13,7 +13,10 @@
 #include "game/map/scene/map_scene.h"
 #include "game/map/worlds/select_world_board.h"
 #include "game/online/contest_status.h"
+#include "game/online/news/news_manager.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_dialog.h"
+#include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/messages.h"
@@ -183,20 +186,17 @@ void MapBoard::UpdateHand() {
 
 void MapBoard::OpenUrgentDialog() {
     if (std::exchange(highScoresDue_, false)) return ShowLeaderboard();
-    if (TournamentManager::ShouldShowResults()) {
-        // PENDING(TournamentResultsDialog): Push<TournamentResultsDialog>(TournamentManager::GetPlayerContest(), true);
-        return;
-    }
+    if (TournamentManager::ShouldShowResults()) return TournamentResultsDialog::ShowFinal();
     if (video_.ShowPendingGift()) return;
     if (gPlayerProfile.DaysSinceInstall() >= 1 && effect_.IsIn() && !prompts_.Guiding() && buttons_.IsEnabled()) {
-        // PENDING(NewsManager): if (NewsManager::ShouldShowSplash()) NewsManager::ShowSplash(false);
+        if (NewsManager::ShouldShowSplash()) NewsManager::ShowSplash(/*fromButton=*/false);
     }
 }
 
 void MapBoard::OpenScheduledDialog(float ticks) {
     if (focusMode_ == FocusMode::ContestArea && effect_.IsIn()) {
         focusMode_ = FocusMode::None;
-        // PENDING(TournamentDialog): if (ContestAnnouncedOrRunning()) Push<TournamentDialog>().SetPause(25);
+        if (ContestAnnouncedOrRunning()) Push<TournamentDialog>().SetPause(25);
     } else {
         prompts_.Update(ticks, effect_.IsIn());
     }

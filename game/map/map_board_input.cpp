@@ -10,7 +10,11 @@
 #include "game/map/map_buttons.h"
 #include "game/map/scene/map_scene.h"
 #include "game/online/contest_status.h"
+#include "game/online/high_scores/highscore_board.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_dialog.h"
+#include "game/online/tournament_screens/tournament_notices.h"
+#include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/achievements/achievement_dialog.h"
 #include "game/screens/daily/daily_mission_dialog.h"
@@ -190,7 +194,7 @@ void MapBoard::SpendSilverTicket() {
 
 void MapBoard::TapContestDot(const LevelDot& dot) {
     if (!TournamentManager::TournamentsAvailable()) {
-        // PENDING(TMLockedDialog): Push<TMLockedDialog>();
+        Push<TMLockedDialog>();
         return;
     }
     if (!ContestRunning()) return;
@@ -218,8 +222,8 @@ void MapBoard::OpenLevelDialog(const LevelDot& dot, float freezeTicks) {
 }
 
 void MapBoard::OpenTournament() {
-    // PENDING(TournamentResultsDialog): if (ContestJoined()) Push<TournamentResultsDialog>(-1, false);
-    // PENDING(TournamentDialog): else if (ContestAnnouncedOrRunning()) Push<TournamentDialog>();
+    if (ContestJoined()) return TournamentResultsDialog::ShowStandings();
+    if (ContestAnnouncedOrRunning()) Push<TournamentDialog>();
 }
 
 void MapBoard::OpenOptions() { Push<OptionsBoard>(); }
@@ -227,7 +231,7 @@ void MapBoard::OpenOptions() { Push<OptionsBoard>(); }
 void MapBoard::ShowLeaderboard() {
     if (!TournamentManager::PlayerNameIsReal())
         return ShowInputDialog(this, kNicknameInput, "Choose your nickname", "");
-    // PENDING(HighscoreBoard): Push<HighscoreBoard>();
+    Push<HighscoreBoard>();
 }
 
 void MapBoard::InputEnded(int, std::optional<std::string_view> text) {

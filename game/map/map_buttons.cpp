@@ -5,6 +5,7 @@
 #include "game/map/map_board.h"
 #include "game/map/scene/map_art.h"
 #include "game/online/contest_status.h"
+#include "game/online/news/news_manager.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
@@ -35,14 +36,21 @@ MapButtons::MapButtons(AlphaButtonManager& buttons, MapArt& art, bool bonusMap)
 }
 
 IntPoint MapButtons::AddNewsButton() {
-    // PENDING(NewsManager): when ShouldShowButton() and GetButtonImage() gives a picture: keep it (shrunk by 1 pixel)
-    // and its link, AddButton<AlphaButton>(buttons_, CornerButton::News, ..) at (mWidth - w + 1, mHeight - h + 1),
-    // and return {w, h}
-    return {};
+    if (NewsManager::ShouldShowButton()) newsPicture_ = NewsManager::GetButtonImage();
+    if (!newsPicture_) return {};
+    newsPicture_->ShrinkRect(1);
+    newsHandle_ = newsPicture_.get();
+    newsLink_ = NewsManager::GetButtonLink();
+    const IntPoint size{newsPicture_->GetWidth(), newsPicture_->GetHeight()};
+    const IntPoint corner = FromBottomRight(size.x - 1, size.y - 1);
+    AddButton<AlphaButton>(buttons_, CornerButton::News, &newsHandle_, corner.x, corner.y);
+    return size;
 }
 
 void MapButtons::OpenNews() const {
-    // PENDING(NewsManager): ButtonPressed(); then ShowSplash(true) for the link "showsplash", else Board::OpenURL(link)
+    NewsManager::ButtonPressed();
+    if (newsLink_ == NewsManager::kShowSplashLink) return NewsManager::ShowSplash(/*fromButton=*/true);
+    Board::OpenURL(newsLink_);
 }
 
 void MapButtons::AddBonusMapButtons(IntPoint news) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "framework/graphics/pc_image.h"
 #include "game/screens/common/corner_buttons.h"
 
 struct MapArt;
@@ -30,6 +34,9 @@ private:
     AlphaButtonManager& buttons_;
     MapArt& art_;
     CornerButtons corners_;
+    std::unique_ptr<PCImage> newsPicture_;
+    PCImage* newsHandle_ = nullptr;
+    std::string newsLink_;
     bool achievementToClaim_ = false;
     bool missionToClaim_ = false;
 };

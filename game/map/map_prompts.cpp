@@ -4,6 +4,7 @@
 #include "game/map/map_buttons.h"
 #include "game/online/contest_status.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_notices.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/daily/daily_mission_dialog.h"
 #include "game/screens/intro_dialog.h"
@@ -19,10 +20,10 @@ bool Unseen(TutorialFlag flag) { return !gPlayerProfile.TutorialCompleted(flag);
 void AnnounceContest() {
     if (Unseen(TUT_TOURNAMENT_OPEN)) {
         gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_OPEN);
-        // PENDING(TMOpenDialog): Board::Push<TMOpenDialog>().SetPause(50);
+        Board::Push<TMOpenDialog>().SetPause(TMOpenDialog::kUnaskedPause);
         return;
     }
-    // PENDING(TMNewTournamentDialog): Board::Push<TMNewTournamentDialog>().SetPause(50);
+    Board::Push<TMNewTournamentDialog>().SetPause(TMNewTournamentDialog::kUnaskedPause);
 }
 
 void MapPrompts::StartGuide() {
@@ -101,11 +102,11 @@ void MapPrompts::Show(Notice notice) {
         case Notice::NewContest: AnnounceContest(); break;
         case Notice::AllTickets:
             gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_ALL_TICKETS);
-            // PENDING(TMAllTicketsDialog): Board::Push<TMAllTicketsDialog>().SetPause(50);
+            Board::Push<TMAllTicketsDialog>().SetPause(TMAllTicketsDialog::kUnaskedPause);
             break;
         case Notice::ContestReplay:
             gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_REPLAY);
-            // PENDING(TMReplayDialog): Board::Push<TMReplayDialog>();
+            Board::Push<TMReplayDialog>();
             break;
         case Notice::NewMissions: Board::Push<DailyMissionDialog>(0); break;
         case Notice::ClaimMission:

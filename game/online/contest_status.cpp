@@ -5,13 +5,13 @@
 
 namespace {
 
-std::optional<std::string> TimeText(bool (*getHMS)(int*, int*, int*)) {
+std::optional<std::string> TimeText(bool (*getHMS)(int*, int*, int*), int hourDigits) {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
     if (!getHMS(&hours, &minutes, &seconds)) return std::nullopt;
     const int days = hours / 24;
-    if (days == 0) return FormatString("%d:%.2d:%.2d", hours, minutes, seconds);
+    if (days == 0) return FormatString("%.*d:%.2d:%.2d", hourDigits, hours, minutes, seconds);
     return days == 1 ? "1 day" : FormatString("%d days", days);
 }
 
@@ -30,6 +30,10 @@ bool ContestAnnouncedOrRunning() {
     return state == CONTEST_ANNOUNCED || state == CONTEST_RUNNING;
 }
 
-std::optional<std::string> TimeUntilContestStart() { return TimeText(TournamentManager::GetContestStartHMS); }
+std::optional<std::string> TimeUntilContestStart(int hourDigits) {
+    return TimeText(TournamentManager::GetContestStartHMS, hourDigits);
+}
 
-std::optional<std::string> TimeUntilContestEnd() { return TimeText(TournamentManager::GetContestEndHMS); }
+std::optional<std::string> TimeUntilContestEnd(int hourDigits) {
+    return TimeText(TournamentManager::GetContestEndHMS, hourDigits);
+}

@@ -12,6 +12,6 @@ bool ContestJoined();
 // Whether the tournament screen has a contest to tell of, running or to come.
 bool ContestAnnouncedOrRunning();
 
-// "5:03:07", "1 day" or "2 days". Nothing until the server has answered.
-std::optional<std::string> TimeUntilContestStart();
-std::optional<std::string> TimeUntilContestEnd();
+// "5:03:07", "1 day" or "2 days", with the hours padded to `hourDigits`. Nothing until the server has answered.
+std::optional<std::string> TimeUntilContestStart(int hourDigits = 1);
+std::optional<std::string> TimeUntilContestEnd(int hourDigits = 1);

@@ -82,6 +82,8 @@ public:
     // The end of a contest. Tiers run from 1 (the winner) to 6; any other wins nothing.
     static bool ShouldShowResults();
     static void DismissResults();
+    // Dismisses results that gave no place. If their request failed, they are due again in a minute.
+    static void PostponeResults();
     static Prize PrizeForTier(int tier);
     static void GrantPrizeAndZap(int tier);
 
@@ -111,6 +113,7 @@ public:
     static void FetchScores(int contest);  // A negative number means the current contest.
 
     // The last leaderboard fetched.
+    static bool FetchingScores();
     static int GetScoreCount();
     static int GetPlayerPosition();  // 0 when the player is not listed.
     static Traverser<std::unique_ptr<ScoreEntry>> GetScoreTraverser();

@@ -174,6 +174,7 @@ void fetch_scores_callback(const char* body, int length) {
     if (!CP2_ParseInt(&place) || !CP2_ParseInt(&rowCount)) return;
     for (auto& row : ReadScoreRows(rowCount)) gTournament.leaderboard.Append(std::move(row));
     gTournament.playerPosition = place;
+    gTournament.leaderboardArrived = true;
 }
 
 }  // namespace
@@ -250,9 +251,17 @@ void TournamentManager::FetchScores(int contest) {
     IDFix();
     gTournament.leaderboard.Clear();
     gTournament.playerPosition = 0;
+    gTournament.leaderboardArrived = false;
     const std::string query = fmt::format("cn={}&hs={}", contest < 0 ? GetContest() : contest, EncodedPlayerID());
     Request(gTournament.leaderboardEndpoint, query, fetch_scores_callback);
 }
+
+void TournamentManager::PostponeResults() {
+    DismissResults();
+    if (!gTournament.leaderboardArrived) PollAgainLater();
+}
+
+bool TournamentManager::FetchingScores() { return gTournament.leaderboardEndpoint.inFlight; }
 
 int TournamentManager::GetScoreCount() { return gTournament.leaderboard.Count(); }
 

@@ -68,6 +68,7 @@ struct TournamentState {
 
     LinkedList<std::unique_ptr<ScoreEntry>> leaderboard;
     int playerPosition = 0;
+    bool leaderboardArrived = false;
 
     ContestEndpoint infoEndpoint;
     ContestEndpoint stateEndpoint;

@@ -2,6 +2,7 @@
 
 #include "game/map/map_board.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 
@@ -44,8 +45,7 @@ void AchWorldDialogBoard::OnButton(IntCode button) {
 void AchWorldDialogBoard::OnClosed(IntCode message) {
     if (message != kToLeaderboard) return LevelStartDialog::OnClosed(message);
     leaderboardOpen_ = true;
-    // PENDING(TournamentResultsDialog): Push<TournamentResultsDialog>(-1, false); in place of Reopen()
-    Reopen();
+    TournamentResultsDialog::ShowStandings();
 }
 
 void AchWorldDialogBoard::Popped(IntCode message) {

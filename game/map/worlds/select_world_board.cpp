@@ -7,6 +7,7 @@
 #include "game/map/map_prompts.h"
 #include "game/map/worlds/world_sites.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/screen_layout.h"
 #include "game/screens/daily/daily_mission_dialog.h"
@@ -149,7 +150,7 @@ bool SelectWorldBoard::ShowTournamentNotice() {
     const bool idle = entry_.IsIn() && intro_ == Intro::Off && ButtonScreen::TakesInput() && !video_.GiftPending();
     if (!idle) return false;
     if (TournamentManager::ShouldShowResults()) {
-        // PENDING(TournamentResultsDialog): Push<TournamentResultsDialog>(TournamentManager::GetPlayerContest(), true);
+        TournamentResultsDialog::ShowFinal();
     } else if (TournamentManager::ShouldPromoteNewContest()) {
         AnnounceContest();
     }

@@ -4,6 +4,7 @@
 #include "framework/bridges/analytics.h"
 #include "framework/bridges/gc_manager.h"
 #include "game/map/map_board.h"
+#include "game/online/high_scores/highscore_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/steps.h"
 #include "game/playfield/game_board.h"
@@ -118,8 +119,8 @@ Outcome RecordCampaignScore(int stars, int score, bool bossSeen) {
 }
 
 void SubmitOnlineScore(bool tournament) {
-    if (tournament) TournamentManager::RegisterScore();
-    // PENDING(HighscoreBoard): else if (TournamentManager::PlayerNameIsReal()) HighscoreBoard::SubmitHighscore()
+    if (tournament) return TournamentManager::RegisterScore();
+    if (TournamentManager::PlayerNameIsReal()) HighscoreBoard::SubmitHighscore();
 }
 
 void CompleteLevel(GameBoard& board, const Outcome& outcome) {

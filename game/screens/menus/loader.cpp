@@ -14,6 +14,7 @@
 #include "framework/graphics/pc_image.h"
 #include "game/assets/catalogue.h"
 #include "game/board_ids.h"
+#include "game/online/high_scores/highscore_board.h"
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/menus/main_menu_board.h"
@@ -60,7 +61,7 @@ Loader::Loader() {
     boardId_ = kLoaderBoardId;
     UMPManager::Init();
     StartTournaments();
-    // PENDING(HighscoreBoard): HighscoreBoard::Init();
+    HighscoreBoard::Init();
     splash_ = std::make_unique<PCImage>("nuvari_splash.jpg");
     LoadProfile();
     InitKSink();

@@ -13,7 +13,9 @@
 #include "game/assets/menu_assets.h"
 #include "game/board_ids.h"
 #include "game/map/worlds/select_world_board.h"
+#include "game/online/news/news_manager.h"
 #include "game/online/tournament_manager.h"
+#include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
 #include "game/screens/common/button_makers.h"
@@ -48,7 +50,7 @@ SmallBubble FloatingLogo(const LayoutElement& element, float shortScale, float s
 }
 
 void CountVisit() {
-    // PENDING(NewsManager): NewsManager::CheckForNews();
+    NewsManager::CheckForNews();
     IAPManager::RestoreProducts(/*forced=*/true);
     const int today = Board::GetDate();
     gPlayerProfile.SuperSaleUpdateUniquePlayDays(today);
@@ -233,14 +235,14 @@ bool MainMenuBoard::OfferDailyMissions(float ticks) {
 
 bool MainMenuBoard::OfferTournamentResults() {
     if (!buttons_.IsEnabled() || !logoEffect_.IsIn() || !TournamentManager::ShouldShowResults()) return false;
-    // PENDING(TournamentResultsDialog): Push<TournamentResultsDialog>(TournamentManager::GetPlayerContest(), true);
+    TournamentResultsDialog::ShowFinal();
     return true;
 }
 
 bool MainMenuBoard::OfferNews() {
-    if (gPlayerProfile.DaysSinceInstall() < 1 || !TakesInput()) return false;
-    // PENDING(NewsManager): when ShouldShowSplash(), ShowSplash(false) and answer true
-    return false;
+    if (gPlayerProfile.DaysSinceInstall() < 1 || !TakesInput() || !NewsManager::ShouldShowSplash()) return false;
+    NewsManager::ShowSplash(/*fromButton=*/false);
+    return true;
 }
 
 bool MainMenuBoard::OfferDailyReward() {
