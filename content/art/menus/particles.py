@@ -9,7 +9,7 @@ def particle_pieces():
             snowflake(12), at(0, 0, snowflake(9.5), turn=30), snowflake(7), snow_dot(8), snow_dot(5))]),
         "big_star_particles": Sheet([picture(48, 48, glow(r * 1.35, WHITE, .7), at(0, 0, fill(star_path(r, rounding=r / 7), WHITE), turn=r * 9))
                                      for r in (17, 14, 11, 8)]),
-        "firework_particles": Sheet([picture(40, 40, spark) for spark in (
+        "firework_particles": Sheet([picture(40, 40, at(0, 0, spark, scale=.7, opacity=.6)) for spark in (
             glow(18) + fill(disc(4), WHITE), sparkle(18, WHITE), glow(14) + fill(star_path(17, 8, .22), WHITE),
             rays(18, 6, WHITE, 1) + glow(10))], 2),
         # A coin's faces are alike, so half a turn loops.

@@ -29,7 +29,8 @@ def special_pieces():
         # This size puts the pivot on which it spins in flight at the middle of its ball.
         "bubble_bomb": cell(70, 100, (1.5, -11), bomb()),
         "bubble_bomb_shadow": cell(70, 100, (1.5, -11), soft_shadow(29)),
-        "bubble_winged_bomb": picture(66, 84, wingless_bomb(), origin=(33, 51)),
+        # The margin on the right keeps its tutorial's text clear of the wing.
+        "bubble_winged_bomb": picture(88, 84, wingless_bomb(), origin=(33, 51)),
         # The hinges are the game's pivots: (13, -3) and (-22, -3) from the middle.
         "bubble_winged_bomb_left_wing": picture(76, 60, at(13, -3, wing(), scale=(-1, 1))),
         "bubble_winged_bomb_right_wing": picture(60, 60, at(-22, -3, wing())),

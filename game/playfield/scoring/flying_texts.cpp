@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/image_font.h"
 #include "framework/graphics/pc_image.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
@@ -25,8 +26,10 @@ void GameBoard::addFlyingScore(int tens, Point point, int size, int pause) {
     if (gPlayerProfile.DontShowScores()) return;
     const bool small = size < 2;
     FlyingText& text = texts->scores.Next();
-    text.init(gPlayerProfile.FormatNumber(tens * 10), point, FONT__OINGO_32, small ? 150 : 175, small ? 80 : 90,
-              {255, 255, 176});
+    const std::string score = gPlayerProfile.FormatNumber(tens * 10);
+    // It starts at the point, so from the last column it would run off the screen.
+    point.x = std::min<float>(point.x, mWidth - kFieldMargin - FONT__OINGO_32->StringWidth(score));
+    text.init(score, point, FONT__OINGO_32, small ? 150 : 175, small ? 80 : 90, {255, 255, 176});
     text.setScale(size >= 10 ? 2 : size >= 4 ? 1.5f : small ? 1 : 1.25f, 0.025f);
     text.setPause(pause);
 }

@@ -133,6 +133,14 @@ auto ClockAt(float ticksLeft, int frames) {
     };
 }
 
+auto Swapped(int frames) {
+    return [frames](Driver& driver) {
+        GameBoard& board = Start(driver, kMysticalJungle, Marbles());
+        driver.Tap(230, board.layout.playHeight - 44);
+        driver.Step(frames);
+    };
+}
+
 void ShowKeyLost(Driver& driver) {
     GameBoard& board = Start(driver, kMysticalJungle, SmallKeysLevel());
     board.cells[kTarget].alpha = 100;
@@ -169,6 +177,8 @@ const SceneList kScenes{
     {"field-ice-and-wood", Resting(kIceyHills, IceAndWood())},
     {"field-fire-and-specials", Resting(kShiftingSands, FireAndSpecials())},
     {"field-teleporters", ShowTeleporters},
+    {"field-swap-crossing", Swapped(6)},
+    {"field-swap-settling", Swapped(17)},
     {"field-ghost", Flying(ShotKind::RedGhost, 6)},
     {"field-fire-ball", Flying(ShotKind::FireBall, 10)},
     {"field-steel-ball", Flying(ShotKind::SteelBall, 26)},
@@ -184,8 +194,8 @@ const SceneList kScenes{
     {"field-times-up", ClockAt(1, 35)},
     {"field-danger", NearTheLine},
     {"field-lost", Lost(35)},
-    {"field-well-done", Praised(9000, 20)},
-    {"field-fantastic", Praised(13000, 60)},
+    {"field-well-done", Praised(7000, 60)},
+    {"field-fantastic", Praised(11000, 60)},
     {"field-fireworks", Praised(16000, 125)},
 };
 

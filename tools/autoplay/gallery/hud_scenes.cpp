@@ -77,6 +77,13 @@ const SceneList kScenes{
     {"tutorial-key", Explaining(TUT_KEY)},
     {"tutorial-fire-ball", Explaining(TUT_FIRE_BALL)},
     {"tutorial-bumper-meter", Explaining(TUT_BUMPER_METER)},
+    {"tutorial-ice", Explaining(TUT_ICE)},
+    {"tutorial-fire", Explaining(TUT_FIRE)},
+    {"tutorial-small-keys", Explaining(TUT_MINI_KEYS)},
+    {"tutorial-flying-bomb", Explaining(TUT_GRENADE)},
+    {"tutorial-ghost", Explaining(TUT_GHOST_MARBLE)},
+    {"tutorial-orb", Explaining(TUT_GRENADE_ORB)},
+    {"tutorial-swap", Explaining(TUT_SWAP)},
 };
 
 }  // namespace
