@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "framework/bridges/analytics.h"
 #include "framework/util/saturating.h"
+#include "game/online/contest_status.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
 
@@ -45,8 +46,6 @@ bool CountdownTo(std::optional<std::int64_t> time, int* hours, int* minutes, int
     *seconds = left % 60;
     return true;
 }
-
-bool ContestIsOpenToPlayer() { return TournamentManager::TournamentsAvailable() && sContest.state == CONTEST_RUNNING; }
 
 void LeaveContest() {
     sPlayer.joinedContest = 0;
@@ -142,7 +141,7 @@ bool TournamentManager::GetContestEndHMS(int* hours, int* minutes, int* seconds)
 }
 
 bool TournamentManager::ShouldPromoteNewContest() {
-    if (!ContestIsOpenToPlayer() || sPlayer.lastPromotedContest == sContest.number) return false;
+    if (!ContestRunning() || sPlayer.lastPromotedContest == sContest.number) return false;
     GenerateTicketLevels(/*force=*/true);
     sPlayer.lastPromotedContest = sContest.number;
     if (sPlayer.tickets < kTicketsToJoin) gPlayerProfile.ResetTutorial(TUT_TOURNAMENT_ALL_TICKETS);
@@ -177,8 +176,7 @@ int TournamentManager::GetStars(int world, int level) { return GetStars(ContestL
 int TournamentManager::GetStars(int index) { return IsContestIndex(index) ? sPlayer.bestStars[index] : 0; }
 
 bool TournamentManager::AllContestLevelsCompleted() {
-    return ContestIsOpenToPlayer() && sPlayer.joinedContest == sContest.number &&
-           std::ranges::min(sPlayer.bestStars) > 0;
+    return ContestJoined() && std::ranges::min(sPlayer.bestStars) > 0;
 }
 
 void TournamentManager::IncShots(int count) { Increase(sPlayer.shots, count); }

@@ -7,7 +7,7 @@
 #include "framework/util/random.h"
 #include "framework/util/strings.h"
 #include "game/online/tournament_state.h"
-#include "game/profile/worlds.h"
+#include "game/profile/player_profile.h"
 
 namespace {
 
@@ -126,10 +126,7 @@ bool TournamentManager::SetPlayerName(std::string_view text) {
 
 int TournamentManager::GetPlayerImageID() { return sPlayer.portrait; }
 
-void TournamentManager::InitSpeed(int level) {
-    sPlayer.speedLevel = std::clamp(level, -10, 10);
-    gTournament.speed = 1 + (level < 0 ? 0.05f : 0.015f) * static_cast<float>(sPlayer.speedLevel);
-}
+void TournamentManager::InitSpeed(int level) { gPlayerProfile.SetSpeedLevel(/*tournament=*/true, level); }
 
 int TournamentManager::GetSpeedLevel() { return sPlayer.speedLevel; }
 

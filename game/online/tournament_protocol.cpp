@@ -19,6 +19,7 @@
 #include "framework/util/strings.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
+#include "game/profile/profile_keys.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr int kPollSeconds = 60;
 constexpr int kGraceSeconds = 5;  // After a contest starts or ends, so that the server has surely noticed.
 constexpr int kContestFinished = 3;
 constexpr int kLevelCodesPerWorld = 100;
-constexpr char kIdConvertedKey[] = "idfix";
 
 TournamentPlayer& sPlayer = gTournament.player;
 

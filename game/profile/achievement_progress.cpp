@@ -6,7 +6,7 @@
 #include "framework/bridges/gc_manager.h"
 #include "framework/util/saturating.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/save_file.h"
+#include "game/profile/storage/save_file.h"
 
 namespace {
 
@@ -17,8 +17,6 @@ constexpr int kEmptySlot = AchievementState::kEmptySlot;
 
 // Until world 3 is unlocked the best streak stops here, so that its longer streak is earned there.
 constexpr int kStreakLimitBeforeIceyHills = 15;
-
-// The game services count an achievement in percent, and give this state while it is shown but not yet unlocked.
 
 int IndexOf(AchievementId id) { return static_cast<int>(id); }
 

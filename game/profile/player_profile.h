@@ -92,7 +92,7 @@ public:
     void SetExtraData(ExtraSlot slot, int value);
     void IncExtraData(ExtraSlot slot, int delta = 1);
 
-    // ---- profile_file.cpp ----
+    // ---- storage/profile_file.cpp ----
 
     bool Load();  // False on a first run.
     bool Save();  // False, with the old file left whole, when it cannot be written or Load has not run.
@@ -209,7 +209,7 @@ public:
     bool SaveAchievements(bool = false);
     void ClearAchievements() { achievements_ = {}; }
 
-    // ---- cloud_synch.cpp ----
+    // ---- storage/cloud_synch.cpp ----
 
     std::string SaveAchievementsToCloud() const;  // Only composes the text: the service stores none.
     void LoadAchievementsFromCloud();
@@ -227,7 +227,7 @@ public:
     void ResetLevelsCompletedWithoutSynch();
     void SynchTutorials();
 
-    // ---- daily_missions.cpp: "ByIndex" takes one of the three slots ----
+    // ---- missions/daily_missions.cpp: "ByIndex" takes one of the three slots ----
 
     bool HasDailyMissions() const;
     bool HasActiveDailyMission(MissionId id) const;
@@ -260,21 +260,21 @@ public:
     static std::string TreasureChestFile(int world, int level);  // The chests opened during a treasure hunt.
     void DailyMissionZapTreasureChests() const;
 
-    // ---- mission_draw.cpp ----
+    // ---- missions/mission_draw.cpp ----
 
     bool CheckForNewDailyMission();                            // True when a new day's missions were drawn. Saves.
     bool DailyMissionPossible(MissionId id, int world) const;  // -1: the highest unlocked world.
     void DailyMissionAddMissionToPossible(LinkedList<MissionId>& pool, MissionId id, int weight) const;
     static void DailyMissionRemoveMissionFromPossible(LinkedList<MissionId>& pool, MissionId id);
 
-    // ---- purchase_delivery.cpp ----
+    // ---- offers/purchase_delivery.cpp ----
 
     // The content provider for billing; it delivers to gPlayerProfile.
     static int ProvideContent(const char* productId, IAPManager::PurchaseDetails* details);
     bool HasBoughtSomething() const { return purchases.salePackBought || purchases.coinsBought > 0; }
     bool UseLargeStarterPack() const { return false; }
 
-    // ---- sale_offers.cpp ----
+    // ---- offers/sale_offers.cpp ----
 
     void SuperSaleLoadData();
     void SuperSaleSaveData();
@@ -314,7 +314,7 @@ public:
     void ResetDaysWithoutPowerupPurchase();
     bool ShouldShowLevelFailedPowerupReminder() const;
 
-    // ---- play_log.cpp ----
+    // ---- storage/play_log.cpp ----
 
     void LoadLog();
     void SaveLog();

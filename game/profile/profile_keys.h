@@ -4,7 +4,7 @@
 inline constexpr const char* kSpeedLevelKey = "sadj";
 inline constexpr const char* kLastForegroundDayKey = "adfd";
 inline constexpr const char* kInstallVersionKey = "iver";
-inline constexpr const char* kInstallDateFixedKey = "idfix";
+inline constexpr const char* kIdConvertedKey = "idfix";  // The score server needs no conversion of this player's id.
 inline constexpr const char* kLevelsWithoutSynchKey = "lcws";
 
 // The play field's markers for showing a level's introduction again.

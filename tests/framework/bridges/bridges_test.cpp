@@ -1,5 +1,7 @@
 // Ads, billing, consent, the device, game services and the rate prompt, against a fake host.
 
+#include <climits>
+
 #include "framework/bridges/ad_manager.h"
 #include "framework/bridges/device.h"
 #include "framework/bridges/gc_manager.h"
@@ -10,6 +12,7 @@
 #include "framework/bridges/rate_manager.h"
 #include "framework/bridges/ump_manager.h"
 #include "tests/support/bridge_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -171,7 +174,6 @@ TEST_F(BridgeTest, TheRatePromptWaitsForPlaysAndForReturnsOverSeveralDays) {
     EXPECT_FALSE(playADay(0, 9));
     EXPECT_FALSE(playADay(0, 1));
     EXPECT_TRUE(playADay(0, 1));
-    EXPECT_EQ(engine::ReadFile(Board::GetDataFolder() + "rd.bin")->size(), 21);
 
     RateManager::RateLater();
     EXPECT_FALSE(RateManager::ShouldHaveNoButton());
@@ -184,6 +186,34 @@ TEST_F(BridgeTest, TheRatePromptWaitsForPlaysAndForReturnsOverSeveralDays) {
     RateManager::DontRate();
     playADay(20, 3);
     EXPECT_FALSE(playADay(20, 3));
+}
+
+TEST_F(BridgeTest, TheRateFileKeepsItsLayoutAndSurvivesDamage) {
+    const std::string path = Board::GetDataFolder() + "rd.bin";
+    const auto returnWith = [&](std::string_view file) {
+        engine::WriteFile(path, engine::AsBytes(file));
+        RateManager::Reset();
+        RateManager::IncPlayCount();
+        RateManager::OnResume();
+        return std::string(engine::AsText(*engine::ReadFile(path)));
+    };
+    const int today = Board::GetDate();
+    const std::string whole = FileBytes().Byte({0}).Int({30, 40, 2, today, 5}).bytes;
+    EXPECT_EQ(returnWith(whole), FileBytes().Byte({0}).Int({31, 41, 3, today, 5}).bytes);
+
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const int plays = length >= 5 ? 31 : 1;
+        const int activations = length >= 9 ? 41 : 1;
+        const int activationsToday = length >= 17 ? 3 : 1;
+        EXPECT_EQ(returnWith(whole.substr(0, length)),
+                  FileBytes().Byte({0}).Int({plays, activations, activationsToday, today, 0}).bytes)
+            << length;
+    }
+
+    const std::string full = FileBytes().Byte({0}).Int({INT_MAX, INT_MAX, INT_MAX, today, INT_MAX}).bytes;
+    EXPECT_EQ(returnWith(full), full) << "the counters do not wrap";
+    std::mt19937 random(3);
+    for (int round = 0; round < 100; ++round) ASSERT_EQ(returnWith(Garbled(whole, random)).size(), whole.size());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/online/tournament_manager.h"
 #include "game/profile/player_profile.h"
 #include "tests/support/bridge_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
@@ -252,13 +253,27 @@ TEST_F(TournamentTest, TheNicknameIsCutCleanedAndSavedAfterTheDefaultName) {
     EXPECT_FLOAT_EQ(TM::GetSpeed(), 0.75f);
 }
 
-// Overwrites a few bytes, sometimes slips in a huge number, and sometimes cuts the end off.
-std::string Garbled(std::string_view original, std::mt19937& random) {
-    std::string text(original);
-    for (int hit = 0; hit < 3; ++hit) text[random() % text.size()] = static_cast<char>(random());
-    if (random() % 2 == 0) text.insert(random() % text.size(), 1 + random() % 200, '9');
-    if (random() % 4 == 0) text.resize(random() % text.size());
-    return text;
+TEST_F(TournamentTest, BothFilesKeepTheirLayout) {
+    // Five contest levels, as another version might write, and a speed level out of range.
+    const FileBytes standing =
+        FileBytes().Int({1, 7, 7, 4, 5, 100, 200, 300, 400, 500, 1, 2, 3, 2, 1, 61, 62, 63, 9, 50});
+    const FileBytes names = FileBytes().Int({2}).Byte({'P', '1'}).Int({3}).Byte({'A', 'n', 'n'});
+    engine::WriteFile(DataFile("playertn.bin"), engine::AsBytes(standing.bytes + names.bytes));
+    engine::WriteFile(DataFile("ctl.bin"), engine::AsBytes(FileBytes().Int({7, -1, -1, 2, 30, 2, 21}).bytes));
+    Start();
+    HearContest();
+    EXPECT_EQ(TM::GetScore(3, 11), 200);
+    EXPECT_EQ(TM::GetStars(2), 3);
+    EXPECT_EQ(TM::GetPlayerImageID(), 9);
+    EXPECT_FLOAT_EQ(TM::GetSpeed(), 1.15f);
+    EXPECT_STREQ(TM::GetPlayerName(), "Ann");
+
+    ASSERT_TRUE(TM::ClaimTicket(kMysticalJungle, 21));
+    FileBytes saved;
+    saved.Int({1, 7, 7, 5, 7}).Int({100, 200, 300, 400, 500, 0, 0}).Int({1, 2, 3, 2, 1, 0, 0}).Int({61, 62, 63, 9, 10});
+    EXPECT_EQ(engine::AsText(*engine::ReadFile(DataFile("playertn.bin"))), saved.bytes + names.bytes);
+    EXPECT_EQ(engine::AsText(*engine::ReadFile(DataFile("ctl.bin"))),
+              FileBytes().Int({7, -1, -1, 2, 30, -1, -1}).bytes);
 }
 
 TEST_F(TournamentTest, SurvivesGarbledAnswersAndFiles) {

@@ -208,6 +208,37 @@ TEST_F(ProfileFileTest, GarbledFilesLeaveAPlayableProfile) {
     }
 }
 
+TEST_F(ProfileFileTest, TheOtherFilesAndTheOlderFormsMayBeCutAnywhereOrGarbled) {
+    const auto achievements = [](bool withClaims) {
+        FileBytes file;
+        file.Int({3}).Byte({1, 1, 1});
+        if (withClaims) file.Byte({1, 1, 0}).Int({2, -1, -1});
+        return file.Byte({0, 0, 1}).Zeros(22 * 4).Byte({1, 1}).bytes;
+    };
+    // Oldest first, as a newer file hides an older one.
+    const std::pair<const char*, std::string> files[] = {
+        {"ztplayer.bin", SampleProfile(100)},
+        {"ztplayer103.bin", SampleProfile(103)},
+        {"ztplayer104.bin", SampleProfile(104)},
+        {"ach2.dat", achievements(/*withClaims=*/false)},
+        {"ach3.dat", achievements(/*withClaims=*/true)},
+        {"ssd.bin", FileBytes().Int({3, kToday, 1, 3600, 5}).Long(1).bytes},
+        {"ztlog.bin", FileBytes().Byte({1}).Int({kToday, 2, 3}).Zeros(12 * 4).Int({2}).Zeros(2 * 16).bytes},
+        {"idate.bin", FileBytes().Long(1'700'000'000).bytes},
+        {"lradate.bin", FileBytes().Long(1'700'000'000).bytes},
+    };
+    std::mt19937 random(2);
+    for (const auto& [name, whole] : files) {
+        // Cut at every length, and then garbled a few times.
+        for (std::size_t round = 0; round < whole.size() + 20; ++round) {
+            for (const char* newest : {kProfile, "ach3.dat"}) s3eFileDelete(Board::GetDataFolder() + newest);
+            WriteData(name, round < whole.size() ? whole.substr(0, round) : Garbled(whole, random));
+            Restart();
+            ASSERT_NO_FATAL_FAILURE(PlayALittle()) << name << " " << round;
+        }
+    }
+}
+
 TEST_F(ProfileFileTest, AFailedWriteLeavesTheOldFileWhole) {
     Restart();
     ASSERT_TRUE(profile.Save());

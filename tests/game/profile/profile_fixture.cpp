@@ -3,34 +3,6 @@
 #include "framework/scene/board.h"
 #include "game/online/tournament_manager.h"
 
-namespace {
-
-void AppendLittleEndian(std::string& bytes, std::int64_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-}
-
-}  // namespace
-
-FileBytes& FileBytes::Byte(std::initializer_list<int> values) {
-    for (const int value : values) AppendLittleEndian(bytes, value, 1);
-    return *this;
-}
-
-FileBytes& FileBytes::Int(std::initializer_list<int> values) {
-    for (const int value : values) AppendLittleEndian(bytes, value, 4);
-    return *this;
-}
-
-FileBytes& FileBytes::Long(std::int64_t value) {
-    AppendLittleEndian(bytes, value, 8);
-    return *this;
-}
-
-FileBytes& FileBytes::Zeros(std::size_t count) {
-    bytes.append(count, '\0');
-    return *this;
-}
-
 ProfileTest::ProfileTest() {
     Board::SetDataFolder(engine::WritableFolder());
     Board::SetSize(640, 960);

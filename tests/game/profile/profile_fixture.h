@@ -7,16 +7,7 @@
 
 #include "game/profile/player_profile.h"
 #include "tests/support/engine_fixtures.h"
-
-// The bytes of a file, spelled out field by field without the game's own writer.
-struct FileBytes {
-    FileBytes& Byte(std::initializer_list<int> values);
-    FileBytes& Int(std::initializer_list<int> values);
-    FileBytes& Long(std::int64_t value);
-    FileBytes& Zeros(std::size_t count);
-
-    std::string bytes;
-};
+#include "tests/support/file_bytes.h"
 
 // gPlayerProfile on an empty data folder, with a bare catalogue of the game's size. It has not been loaded yet.
 class ProfileTest : public EngineTest {

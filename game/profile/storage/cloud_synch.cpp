@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/clock.h"
 #include "framework/bridges/cloud_scores.h"
 #include "framework/bridges/gc_manager.h"
 #include "framework/files/settings_store.h"
@@ -206,7 +207,7 @@ void PlayerProfile::DumpAllScoresToCloud() {
     if (!sUploadingWorld) BeginSaveScoresForWorld(0);
 }
 
-std::int64_t PlayerProfile::GetTimeSinceLastSynch() const { return Board::GetGlobalTimeMS() / 1000 - lastSynchTime_; }
+std::int64_t PlayerProfile::GetTimeSinceLastSynch() const { return engine::WallClockSeconds() - lastSynchTime_; }
 int PlayerProfile::LevelsCompletedWithoutSynch() const { return UDGetInteger(kLevelsWithoutSynchKey); }
 void PlayerProfile::ResetLevelsCompletedWithoutSynch() { UDSetInteger(kLevelsWithoutSynchKey, 0); }
 

@@ -8,7 +8,7 @@
 #include "framework/scene/board.h"
 #include "framework/util/saturating.h"
 #include "framework/util/strings.h"
-#include "game/profile/mission_table.h"
+#include "game/profile/missions/mission_table.h"
 #include "game/profile/player_profile.h"
 
 namespace {

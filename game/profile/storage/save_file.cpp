@@ -1,4 +1,4 @@
-#include "game/profile/save_file.h"
+#include "game/profile/storage/save_file.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "framework/scene/board.h"
 #include "framework/util/linked_list.h"
 #include "framework/util/random.h"
-#include "game/profile/mission_table.h"
+#include "game/profile/missions/mission_table.h"
 #include "game/profile/player_profile.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/clock.h"
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/profile_keys.h"
-#include "game/profile/save_file.h"
+#include "game/profile/storage/save_file.h"
 
 // Each form holds all that the one before it does. The file's name tells which it is.
 enum class ProfileForm { Original, CountedTutorials, ExtraData, Purchases };
@@ -62,10 +63,8 @@ float RepairedVolume(float volume, float fallback) {
     return std::isnan(volume) ? fallback : std::clamp(volume, 0.0f, 1.0f);
 }
 
-std::int64_t NowInSeconds() { return Board::GetGlobalTimeMS() / 1000; }
-
 std::int64_t StampWithNow(const char* name) {
-    std::int64_t now = NowInSeconds();
+    std::int64_t now = engine::WallClockSeconds();
     if (auto file = SaveFile::Create(name)) {
         file->Fields(now);
         file->Commit();
@@ -84,7 +83,8 @@ std::int64_t ReadOrMakeStamp(const char* name) {
 
 int WholeDaysSince(std::int64_t stamp) {
     constexpr double kSecondsPerDay = 86400;
-    const double days = std::abs(static_cast<double>(NowInSeconds()) - static_cast<double>(stamp)) / kSecondsPerDay;
+    const double days =
+        std::abs(static_cast<double>(engine::WallClockSeconds()) - static_cast<double>(stamp)) / kSecondsPerDay;
     return static_cast<int>(std::min<double>(days, std::numeric_limits<int>::max()));
 }
 
@@ -192,7 +192,7 @@ void PlayerProfile::MarkNewInstall() {
     installation_.markedNew = true;
     SetInstallVersion(Installation::kVersionOnFirstRun);
     SaveLog();
-    UDSetInteger(kInstallDateFixedKey, 1);
+    UDSetInteger(kIdConvertedKey, 1);  // A new player has no scores under an old id.
 }
 
 void PlayerProfile::SetInstallVersion(int version) {

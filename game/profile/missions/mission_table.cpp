@@ -1,4 +1,4 @@
-#include "game/profile/mission_table.h"
+#include "game/profile/missions/mission_table.h"
 
 #include <algorithm>
 

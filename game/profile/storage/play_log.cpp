@@ -4,7 +4,7 @@
 #include "framework/scene/board.h"
 #include "framework/util/saturating.h"
 #include "game/profile/player_profile.h"
-#include "game/profile/save_file.h"
+#include "game/profile/storage/save_file.h"
 
 namespace {
 
