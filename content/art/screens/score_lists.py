@@ -1,6 +1,5 @@
 """The board and the rows of the online score lists, and the high-score screen."""
 from art.kit import *
-from art.menus.dialogs import no_connection
 from art.screens.mascot import zing
 from bake import Element
 
@@ -12,11 +11,9 @@ BAR = box(454, 60, 18)
 PODIUM = ("gold", "silver", "bronze")
 
 
-def board(face, floor, scrolls=True):
-    """The scrollbar's thumb is dark and faint, so it runs in a pale groove."""
+def board(face, floor):
     well = box(WELL_WIDTH, 512, 20, 320, 409)
-    groove = fill(box(14, 452, 7, 566, 410), shades(face).light, .6) if scrolls else ""
-    return picture(640, 770, at(320, 384, panel(612, 744, face)), fill(well, floor), groove, tube(well, "gold", 4, 1.5, 0), origin=(0, 0))
+    return picture(640, 770, at(320, 384, panel(612, 744, face)), fill(well, floor), tube(well, "gold", 4, 1.5, 0), origin=(0, 0))
 
 
 def fade(floor, top):
@@ -82,13 +79,15 @@ def list_pieces(face, floor, banner_tone):
         "tournament_wooden_medal": picture(36, 34, at(-1, -1, solid(disc(14.4), "wood", stroke(disc(11.5), shades("wood").dark, 1, .5), line=1.4, bevel=1.5, drop=0))),
         "tournament_top_fade": fade(floor, top=True),
         "tournament_btm_fade": fade(floor, top=False),
+        # The thumb is dark and faint, so it needs something pale to run on.
+        "scrollbar_groove": picture(16, 454, fill(box(14, 452, 7), shades(face).light, .7)),
         "no_connection": lost_signal(),
         "ok_button": ok_button(),
     }
 
 
-def board_elements(atlas, title_piece, background="tournament_background"):
-    return [Element("bg", 0, BOARD_TOP, background), atlas.centred("tournament_headline_banner", 320, BOARD_TOP + 36, "banner"),
+def board_elements(atlas, title_piece):
+    return [Element("bg", 0, BOARD_TOP, "tournament_background"), atlas.centred("tournament_headline_banner", 320, BOARD_TOP + 36, "banner"),
             atlas.centred(title_piece, 320, BOARD_TOP + 22, "title")]
 
 

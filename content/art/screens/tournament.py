@@ -1,8 +1,8 @@
 """The tournament's front page, its leaderboard and its prizes."""
 from art.kit import *
 from art.screens.riches import heap, radiance
-from art.screens.score_lists import (BOARD_TOP, BUTTON_Y, CAPTION_Y, PODIUM, board, board_elements, list_pieces, place_medal,
-                                     symbol_button, title)
+from art.screens.score_lists import (BOARD_TOP, BUTTON_Y, CAPTION_Y, PODIUM, board_elements, list_pieces, place_medal, symbol_button,
+                                     title)
 from art.screens.symbols import help_icon
 from bake import Element
 
@@ -19,7 +19,6 @@ PRIZES = (
 ROW_CORNERS = ((122, 133), (127, 229), (124, 281), (106, 378), (106, 452), (106, 524))
 PLACE_CENTRES = ((140, 206), (143, 277), (142, 348), (120, 420), (120, 491), (120, 559))
 ROWS_TOP, ROW_PITCH = 175, 70
-FLOOR = "#40248a"
 # How far below the top of the prize dialog the game puts each tier's picture.
 PRIZE_TOPS = (53, 53, 53, 56, 80, 61)
 
@@ -70,8 +69,7 @@ def podium(size):
 @recipe
 def tournament(out):
     atlas = out.atlas("graphics/tournament_atlas.png", {
-        **list_pieces("plum", FLOOR, "red"),
-        "tournament_front_background": board("plum", FLOOR, scrolls=False),
+        **list_pieces("plum", "#40248a", "red"),
         **{f"tournament_price_{index + 1}": prize_row(index) for index in range(len(PRIZES))},
         "tournament_headline_text": title("Tournament"),
         "tournament_headline_finished": title("Tournament Finished"),
@@ -96,8 +94,8 @@ def tournament(out):
     def round_one(piece, x, name):
         return atlas.centred(piece, x, BUTTON_Y + 6, name)
 
-    time = Element("time", 0, CAPTION_Y - 33)
-    front = (*board_elements(atlas, "tournament_headline_text", "tournament_front_background"), time, Element("panel", 90, BOARD_TOP + ROWS_TOP))
+    running = (*board_elements(atlas, "tournament_headline_text"), Element("time", 0, CAPTION_Y - 33))
+    front = (*running, Element("panel", 90, BOARD_TOP + ROWS_TOP))
     ok, rules = pill("ok_button", 320, "ok_btn"), round_one("help_button", 134, "help_btn")
     close = atlas.centred("close_button", 584, CAPTION_Y - 6, "close_btn")
     layout("tournament_dialog_1", *front, ok)
@@ -105,7 +103,7 @@ def tournament(out):
            pill("tournament_get_tickets_button", 472, "tickets_btn"))
     layout("tournament_dialog_2_2", *front, close, rules, pill("join_button", 320, "join_btn"))
     layout("tournament_dialog_3", *front, rules, ok, round_one("standings_button", 506, "leaderboard_btn"))
-    layout("tournament_lb", *board_elements(atlas, "tournament_headline_text"), time, rules, ok, round_one("prizes_button", 506, "prize_btn"))
+    layout("tournament_lb", *running, rules, ok, round_one("prizes_button", 506, "prize_btn"))
     layout("tournament_lb_final", *board_elements(atlas, "tournament_headline_finished"),
            atlas.centred("tournament_end_results", 320, CAPTION_Y, "end_results"), ok)
 

@@ -84,8 +84,7 @@ void ScoreListDialog::DrawContent(Graphics* g) {
 }
 
 void ScoreListDialog::DrawScoreEntries(Graphics* g) const {
-    const Point corner = ToPoint(corner_);
-    ClipContent(g, {corner.x, corner.y + kWindowTop, static_cast<float>(mWidth), kWindowHeight});
+    ClipContent(g, RectOf(corner_.x, corner_.y + kWindowTop, mWidth, kWindowHeight));
     float top = corner_.y + kFirstRowTop - (scroller_.position.y - TopRow()) * kRowPitch;
     for (const ScoreEntry* row : VisibleRows()) {
         painter_.Draw(g, *row, top, /*own=*/ownPosition_ > 0 && row->GetPosition() == ownPosition_);
@@ -105,6 +104,7 @@ void ScoreListDialog::DrawNoConnection(Graphics* g) const {
 
 void ScoreListDialog::DrawScrollbar(Graphics* g) const {
     if (rowCount_ < kRowsDrawn) return;
+    g->DrawImage(layout_.Piece("scrollbar_groove"), corner_.x + 558, corner_.y + kThumbTrackTop - 3);
     const float track = listStyle_.thumbTrack;
     const float content = (rowCount_ - kRowsInViewAtEnd + 0.5f) * kRowPitch;
     const float length = std::clamp(track * track / content, 48.0f, 0.75f * track);

@@ -23,6 +23,7 @@ public:
         LoadGame(driver);
         WinUpTo({kMysticalJungle, 20});
         SkipTutorials();
+        gPlayerProfile.CheckForNewDailyMission();
         TournamentManager::SetPlayerName("Zing");
         server.Settle(driver);
         TournamentManager::ShouldPromoteNewContest();
