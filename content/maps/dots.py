@@ -3,7 +3,8 @@ import functools
 import math
 from typing import NamedTuple
 
-from maps.geometry import STEP_X, STEP_Y, centre, overlap
+from bake import BakeError
+from maps.geometry import STEP_X, STEP_Y, cell_at, centre, overlap
 
 DOT_SIZE, BOSS_DOT_SIZE = (100, 68), (132, 84)
 FIGURE_SIZE = (140, 150)
@@ -12,14 +13,18 @@ RELAXATIONS = 30
 # Dots are wider than tall, so a gap across counts for less than a gap down.
 ACROSS = .75
 BOSS_ROOM = 1.25
+# Where a boss may stand, from its dot, the best first: far enough aside or behind for the player's marker to leave its face free.
+STANDS = [(round(side * reach * math.cos(math.radians(degrees))), round(-reach * math.sin(math.radians(degrees))))
+          for reach in (118, 134, 150, 166) for degrees in (20, 35, 5, 50, -10, 70, 90, -25) for side in (-1, 1)]
 
 
 class Dot(NamedTuple):
-    """A level's button, centred on (x, y). `boss` names the figure on it; a contest's boss is chosen in the game."""
+    """A level's button, centred on (x, y). `boss` names its figure; a contest's boss is chosen in the game."""
     name: str
     x: float
     y: float
     boss: str = ""
+    stand: tuple = (0, 0)
 
     @property
     def size(self):
@@ -31,9 +36,13 @@ class Dot(NamedTuple):
         return self.x - width / 2, self.y - height / 2, self.x + width / 2, self.y + height / 2
 
     @property
+    def figure_foot(self):
+        return self.x + self.stand[0], self.y + self.stand[1]
+
+    @property
     def figure_box(self):
-        width, height = FIGURE_SIZE
-        return self.x - width / 2, self.y - height, self.x + width / 2, self.y
+        (x, y), (width, height) = self.figure_foot, FIGURE_SIZE
+        return x - width / 2, y - height, x + width / 2, y
 
     def covers(self, other):
         return overlap(self.box, other.box) or bool(self.boss) and overlap(self.figure_box, other.box)
@@ -63,6 +72,25 @@ def spread(points, names, bosses):
         for i in range(1, len(names) - 1):
             places[i] = min(range(places[i] - 2, places[i] + 3), key=functools.partial(strain, i))
     return [dot(i, place) for i, place in enumerate(places)]
+
+
+def step_aside(dot, dots, terrain, road):
+    """The dot with its boss next to it: on level ground, hiding no other dot, and if it can be, dry and off the road."""
+    def ground(moved):
+        x, y = moved.figure_foot
+        return {cell_at(x + dx, y) for dx in (-30, 0, 30)}
+
+    def fits(moved):
+        return (all(terrain.heights.get(cell) == 0 for cell in ground(moved))
+                and not any(moved.covers(other) for other in dots if other != dot))
+
+    def drawbacks(moved):
+        return len(ground(moved) & terrain.water), any(math.dist(moved.figure_foot, point) < 44 for point in road)
+
+    choices = list(filter(fits, (dot._replace(stand=stand) for stand in STANDS)))
+    if not choices:
+        raise BakeError(f"there is no room for the boss beside dot {dot.name}")
+    return min(choices, key=drawbacks)
 
 
 def _crowding(a, b):

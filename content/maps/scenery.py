@@ -36,6 +36,7 @@ class Scenery:
         self._keep_clear = [dot.box for dot in dots] + [(x - 20, y - 10, x + 20, y + 10) for x, y in self._road]
         self._keep_clear += [dot.figure_box for dot in dots if dot.boss]
         self._taken = [(dot.x, dot.y, dot.size[0] * .6) for dot in dots]
+        self._taken += [(*dot.figure_foot, 60) for dot in dots if dot.boss]
         # (y, box): what stands in front of y may not reach into the box.
         self._fronts = [(y + 20, (x - 30, y - 15, x + 30, y + 5)) for x, y in map(centre, sorted(terrain.water))]
 

@@ -9,7 +9,7 @@ from art.maps.themes import desert, forest, jungle, snow, sweet, water
 from art.maps.waters import water_body
 from bake import CONTENT, recipe
 from maps.checks import check, from_scroll
-from maps.dots import road_points, spread
+from maps.dots import road_points, spread, step_aside
 from maps.geometry import ROAD_PIECES, regions
 from maps.map_file import MapFile
 from maps.scenery import Placed, Scenery
@@ -52,7 +52,7 @@ def bake_map(out, name, world, theme, extra_pieces=None):
     source = tomllib.loads((CONTENT / "maps" / f"{name}.toml").read_text())
     terrain = Terrain(source)
     roads = [road_points(road, terrain.road_sides) for road in terrain.roads]
-    dots = _dots(source, roads)
+    dots = _dots(source, terrain, roads)
     bosses = [dot for dot in dots if dot.name in source.get("bosses", {})]
 
     drawings = theme.props() | {"plaza": plaza(theme)} | {dot.boss: boss_figure(dot.boss) for dot in bosses}
@@ -63,6 +63,7 @@ def bake_map(out, name, world, theme, extra_pieces=None):
     props = cut_out(drawings)
 
     ends = [point for road in roads for point in (road[0], road[-1])]
+    decorations += [Placed("plaza", *dot.figure_foot, .8) for dot in bosses]
     decorations += [Placed("plaza", dot.x, dot.y + 6, 1 if dot.boss else .85) for dot in dots if dot.boss or (dot.x, dot.y) in ends]
     scenery = Scenery(source, terrain, props, dots, sum(roads, []))
     for kind, position in source.get("boards", {}).items():
@@ -73,7 +74,7 @@ def bake_map(out, name, world, theme, extra_pieces=None):
     decorations += scenery.placed
     check(source, terrain, dots, decorations, props)
 
-    figures = [Placed(dot.boss, dot.x, dot.y) for dot in bosses]
+    figures = [Placed(dot.boss, *dot.figure_foot) for dot in bosses]
     out.file(f"levels/level_selection_{name}_0001.json", MapFile(terrain, props, _piece_name).text(decorations, figures, dots))
     out.atlas(f"level_select_world_{world}_atlas.png", {
         f"level_selection_block_{theme.name}": block(theme),
@@ -83,9 +84,10 @@ def bake_map(out, name, world, theme, extra_pieces=None):
         out.picture(path, art)
 
 
-def _dots(source, roads):
+def _dots(source, terrain, roads):
     names = [str(level) for level in range(1, source["levels"] + 1)] + ["0"] * source.get("last_world", False)
     dots = spread(roads[0], names, source.get("bosses", {}))
+    dots = [step_aside(dot, dots, terrain, roads[0]) if dot.boss else dot for dot in dots]
     if "contest_road" in source:
         names = [f"T{level}" for level in range(1, CONTEST_LEVELS + 1)]
         dots += spread(roads[1], names, {names[-1]: "contest"})

@@ -24,7 +24,8 @@ IntPoint FromBottomRight(int left, int up) { return {Board::mWidth - left, Board
 MapButtons::MapButtons(AlphaButtonManager& buttons, MapArt& art, bool bonusMap)
     : buttons_(buttons),
       art_(art),
-      corners_(buttons, [&art](std::string_view name) { return art.shared.Handle(name); }) {
+      corners_(
+          buttons, [&art](std::string_view name) { return art.shared.Handle(name); }, Align::Center) {
     corners_.AddStandardButtons("level_selection_button_zoom_out_to_world", "level_selection_button_achievement");
     const IntPoint news = AddNewsButton();
     if (bonusMap) {

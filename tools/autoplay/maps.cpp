@@ -23,4 +23,17 @@ void EarnSilverTickets(int count) {
     }
 }
 
+void ReachQuietly(LevelNumber last, int stars) {
+    SkipTutorials();
+    WinUpTo(last, stars);
+    gPlayerProfile.CheckForNewDailyMission();
+    gPlayerProfile.SetLastDailyRewardDate(Board::GetDate());
+}
+
+void StartSuperSale() {
+    gPlayerProfile.SetExtraData(ExtraSlot::StarterPackBought, 1);
+    gPlayerProfile.purchases.salePackBought = true;
+    gPlayerProfile.SuperSaleWillShowDialog();
+}
+
 }  // namespace autoplay

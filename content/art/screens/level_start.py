@@ -73,7 +73,7 @@ def button_pieces():
         "contest_map": corner_button("red", trophy(62)),
         "button_watch_video": corner_button("sky", at(0, -6, video_icon(54)), at(-20, 22, coin(13)), at(11, 24, label("100", 22, "#fff6b8"))),
         timer: corner_button("grey", at(0, -6, video_icon(52, "iron"))),
-        timer + "_banner_top": picture(124, 56, at(0, 9, solid(box(116, 28, 9), "night", bevel=2, drop=0))),
-        timer + "_banner_botom": picture(148, 68, mirrored(solid("M30 2H70L62 16L70 30H30Z", "plum", bevel=2, drop=0))),
-        timer + "_hour_glas": picture(26, 30, at(-1, 2, hourglass(23))),
+        timer + "_banner_top": picture(164, 56, at(14, 9, solid(box(126, 28, 9), "night", bevel=2, drop=0))),
+        timer + "_banner_botom": picture(188, 68, at(14, 0, mirrored(solid("M30 2H75L67 16L75 30H30Z", "plum", bevel=2, drop=0)))),
+        timer + "_hour_glas": picture(56, 30, at(15, 2, hourglass(23))),
     }

@@ -26,6 +26,9 @@ def button_pieces():
     pieces = corner_button_pieces()
     pieces["world_selection_button_achievement"] = pieces.pop("level_selection_button_achievement")
     pieces["world_selection_button_contests"] = map_button_pieces()["level_selection_button_contests"]
+    # The time starts at the button's middle here, so its plate is wider than on the maps.
+    pieces["coins_button_watch_video_timer_banner_top"] = picture(148, 48, at(11, 7, solid(box(116, 24, 8), "night", bevel=2, drop=0)))
+    pieces["button_watch_video_timer_hour_glas"] = picture(44, 28, at(10, 0, hourglass(21)))
     pieces["level_selection_button_back"] = corner_button("orange", arrow_icon(54, left=True))
     return pieces
 

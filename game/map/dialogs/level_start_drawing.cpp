@@ -129,6 +129,6 @@ void LevelStartDialog::DrawVideoTimer(Graphics* g, const WobbleButton& button, c
     DrawOnButton(g, atlas_.Piece("level_selection_prepare_button_watch_video_timer_hour_glas"), button,
                  wait.hours > 0 ? Point{-44, kVideoBannerY + 6} : Point{-38, kVideoBannerY + 8});
     const ScopedFont font(g, FONT__OINGO_24, 0.85f);
-    g->WriteStringF(wait.Text(), button.DrawX() + 2 * button.ScaleX(), button.DrawY() + kVideoBannerY * button.ScaleY(),
-                    Align::Center);
+    g->WriteStringF(wait.Text(), button.DrawX() + 2 * button.ScaleX(),
+                    button.DrawY() + kVideoBannerY * button.ScaleY());
 }

@@ -38,7 +38,8 @@ void MoveToFurthestWorld() {
 }  // namespace
 
 SelectWorldBoard::SelectWorldBoard(bool fromMenu, int showWorld, bool toTicketLevel, FocusMode mapMode)
-    : corners_(buttons_, [this](std::string_view name) { return atlas_.Handle(name); }),
+    : corners_(
+          buttons_, [this](std::string_view name) { return atlas_.Handle(name); }, Align::Left),
       video_("admob world_rew", [this](bool enabled) { EnableButtons(enabled); }),
       zoomIn_(!fromMenu),
       swell_(fromMenu ? Swell::Eased : Swell::Even),

@@ -109,7 +109,7 @@ void CornerButtons::DrawTimer(Graphics* g, const WobbleButton& button, const Cou
     g->DrawImageCenteredF(Piece("coins_button_watch_video_timer_banner_top"), center.x, center.y + layout.bannerY);
     g->DrawImageCenteredF(Piece("button_watch_video_timer_hour_glas"), hourglass.x, hourglass.y);
     const ScopedFont font(g, FONT__OINGO_24, 0.75f);
-    g->WriteStringF(time.Text(), text.x, text.y, Align::Center);
+    g->WriteStringF(time.Text(), text.x, text.y, timerAlign_);
 }
 
 void CornerButtons::DrawClaimMarker(Graphics* g, CornerButton id) const {

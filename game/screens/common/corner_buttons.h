@@ -7,6 +7,7 @@
 #include "framework/widgets/alpha_button_manager.h"
 #include "framework/widgets/wobble_button.h"
 
+enum class Align;
 struct Countdown;
 
 // The buttons round the edge of the maps and of the world selection. Both screens take this as their `Button`.
@@ -32,7 +33,9 @@ public:
     static constexpr int kInset = 70;         // From the edges to the centre of a button in a corner,
     static constexpr int kSecondInset = 190;  // and of its neighbour.
 
-    CornerButtons(AlphaButtonManager& buttons, Pieces pieces) : buttons_(buttons), pieces_(std::move(pieces)) {}
+    // `timerAlign` suits the banners in the screen's atlas.
+    CornerButtons(AlphaButtonManager& buttons, Pieces pieces, Align timerAlign)
+        : buttons_(buttons), pieces_(std::move(pieces)), timerAlign_(timerAlign) {}
 
     WobbleButton& Add(CornerButton id, std::string_view piece, IntPoint center);
     // Back, options, achievements and, once they have begun, the daily missions.
@@ -64,6 +67,7 @@ private:
 
     AlphaButtonManager& buttons_;
     Pieces pieces_;
+    Align timerAlign_;
     float saleSlide_ = 0;
     float videoSlide_ = 0;
 };

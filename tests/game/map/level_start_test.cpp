@@ -45,6 +45,33 @@ TEST_F(LevelStartTest, RanksThePlayerAheadOfAnEqualRivalAndHandsTheListToThePlay
     EXPECT_EQ(OpenLevel(7).Strip().rows[1].name, runnerUp);
 }
 
+TEST_F(LevelStartTest, TheArrowsAndAFingerMoveTheScoresWithinTheirEnds) {
+    constexpr int kRow = ScoreStrip::kRowWidth;
+    profile.SetLevelScore(0, 6);
+    DialogBoard& dialog = OpenLevel(7);
+    const auto rowAfter = [&](Button arrow) {
+        Tap(arrow);
+        driver.Step(autoplay::kFramesPerSecond);
+        return dialog.Strip().Scroll() / kRow;
+    };
+    for (const int row : {2, 4, 6, 8, 8}) EXPECT_EQ(rowAfter(Button::NextScores), row);
+    for (const int row : {6, 4, 2, 0, 0}) EXPECT_EQ(rowAfter(Button::PreviousScores), row);
+
+    const auto [x, y] = dialog.Strip().Window().Center();
+    driver.Drag({x, y - 150}, {x - 100, y - 150});
+    EXPECT_EQ(dialog.Strip().Scroll(), 0) << "the finger came down above the strip";
+    driver.Press(x + 100, y);
+    driver.Move(x + 80, y);
+    driver.Step();
+    EXPECT_EQ(dialog.Strip().Scroll(), 20);
+    driver.Release(x + 80, y);
+    driver.Step(autoplay::kFramesPerSecond);
+    EXPECT_GT(dialog.Strip().Scroll(), 100) << "it coasts";
+    driver.Drag({x - 150, y}, {x + 150, y});
+    driver.Step(autoplay::kFramesPerSecond);
+    EXPECT_EQ(dialog.Strip().Scroll(), 0);
+}
+
 TEST_F(LevelStartTest, SellsForExactlyThePriceButNotOnALockedLevel) {
     const int stock = PowerUpStock(PowerUp::Bumper);
     SetCoins(600);

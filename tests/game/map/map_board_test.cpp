@@ -16,13 +16,7 @@ using Look = LevelDot::Look;
 
 class MapBoardTest : public GameTest {
 protected:
-    // A player whom no notice is waiting for.
-    void PlayUpTo(LevelNumber last) {
-        autoplay::SkipTutorials();
-        autoplay::WinUpTo(last, /*stars=*/2);
-        profile.CheckForNewDailyMission();
-        profile.SetLastDailyRewardDate(Board::GetDate());
-    }
+    static void PlayUpTo(LevelNumber last) { autoplay::ReachQuietly(last, /*stars=*/2); }
 
     MapBoard& OpenMap(int world, FocusMode focus = FocusMode::None) {
         auto& map = Board::SetBoard<MapBoard>(world + 1, false, false, focus);

@@ -29,6 +29,13 @@ void ShowFirstVisit(Driver& driver) {
     WaitFor<IntroDialog>(driver);
 }
 
+void ShowDiveIntoWorld(Driver& driver) {
+    ShowWorld<kIceyHills>(driver);
+    const Point island = Current<SelectWorldBoard>()->WorldCenter(kIceyHills);
+    driver.Tap(island.x, island.y);
+    driver.Step(kFramesPerSecond / 4);
+}
+
 void ShowWorldOpening(Driver& driver) {
     LoadProgress(driver, {kRainbowForest, 20});
     gPlayerProfile.ResetTutorial(TUT_WORLD_2_UNLOCKED);
@@ -93,6 +100,7 @@ const SceneList kScenes{
     {"worlds-locked", ShowWorld<kIceyHills, kRainbowForest>},
     {"worlds-first-visit", ShowFirstVisit},
     {"worlds-opening", ShowWorldOpening},
+    {"worlds-dive", ShowDiveIntoWorld},
     {"start-first", ShowFirstLevel},
     {"start-won", ShowWonLevel},
     {"start-locked-boss", ShowLockedBoss},
