@@ -93,7 +93,7 @@ void DailyMissionDialog::ShowIntro() {
         case Intro::None: return;
         case Intro::ClaimHint: return Popped(kShowClaimHint);
         case Intro::Missions:
-            return PushMessage(IntroDialog::Type::Ok, IntroDialog::Panel::Big, "Your Daily Missions",
+            return PushMessage(IntroDialog::Type::Ok, IntroDialog::Panel::Tutorial, "Your Daily Missions",
                                "Every day you will be given three new missions. Finish them before the day ends to "
                                "claim your rewards!")
                 .SetOKMessage(kIntroRead);

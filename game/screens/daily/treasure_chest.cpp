@@ -1,15 +1,12 @@
 #include "game/screens/daily/treasure_chest.h"
 
-#include "framework/curves/spline.h"
 #include "framework/particles/fading_particles.h"
-#include "framework/particles/tail_particle.h"
 #include "game/actors/particles/burst.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/menu_assets.h"
+#include "game/screens/common/star_outline.h"
 
 namespace {
-
-constexpr float kStarSize = 136;
 
 void AddSparkles(ParticleManager& layer, Point center) {
     constexpr int kSparkles = 128;
@@ -28,27 +25,6 @@ void AddSparkles(ParticleManager& layer, Point center) {
         sparkle.setPause(i);
         sparkle.cel = Rand(4);
     }
-}
-
-void AddGrowingStar(ParticleManager& layer, Point center, float pause) {
-    Point outline[] = {{267, 50},  {305, 92},  {340, 173}, {416, 180}, {478, 209}, {446, 268}, {388, 316},
-                       {407, 411}, {396, 457}, {350, 451}, {267, 404}, {194, 448}, {137, 456}, {124, 405},
-                       {145, 315}, {84, 262},  {54, 210},  {100, 180}, {190, 172}, {225, 90}};
-    ccurveCenter(outline);
-    auto& star = layer.add<CurvePoofParticle>(outline, &layer, &IMAGE__PERM_PARTICLE_STAR_SHARP, 1.0f, 0.005f);
-    star.setClosedCurve(true);
-    star.normalizeCurve();
-    star.setPosition(center.x, center.y);
-    star.setAdditive(true);
-    star.setCurveScale(kStarSize, 400);
-    star.setParticleSpeed(4, 1);
-    star.setFadeSpeed(0.01f);
-    star.setBending(0.25f);
-    star.setGravity(1);
-    star.setRandomness(0.1f);
-    star.setAngleSpeed(4);
-    star.setColor(255, 128, 0, 255, 255, 0);
-    star.setPause(pause);
 }
 
 }  // namespace
@@ -86,7 +62,9 @@ void TreasureChest::Shake(float ticks) {
 void AddChestPoof(ParticleManager& layer, Point center, PCImage** chest) {
     Burst{&IMAGE__PERM_PARTICLE_STAR, Burst::Look::Dust, 64, 1.5f, -32}.AddTo(layer, center);
     AddSparkles(layer, center);
-    for (const float pause : {0.0f, 50.0f}) AddGrowingStar(layer, center, pause);
+    for (const float pause : {0.0f, 50.0f}) {
+        AddGrowingStar(layer, center, &IMAGE__PERM_PARTICLE_STAR_SHARP).setPause(pause);
+    };
 
     auto& ghost = layer.add<RMFParticle>(center.x, center.y, chest, 0.0f, 0.0f);
     ghost.setScale(1, 5);

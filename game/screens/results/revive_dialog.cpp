@@ -128,7 +128,8 @@ void ReviveDialog::OfferSale() {
         const int tabletX = static_cast<int>(mWidth / 2 + TabletScale() * (onTablet.x - half));
         return &PlaceButton(id, image, {mWidth / 2 + onPhone.x - half, onPhone.y}, {tabletX, onTablet.y});
     };
-    place(Button::Revive, &IMAGE__PERM_REVIVE_PAY_SMALL, {-132, 246}, {-146, 190});
+    place(Button::Revive, &IMAGE__PERM_REVIVE_PAY_SMALL, {-132, 246}, {-146, 190})
+        ->setScale(1, 1);  // Small enough for a tablet too.
     saleButton_ = place(Button::Sale, &IMAGE__PERM_REVIVE_SUPER_SALE, {92, 174}, {64, 118});
     salePrice_ = IAPManager::GetProductPrice(kProductSalePack, /*extendedAscii=*/true);
     IAPManager::SetProductListener(this);

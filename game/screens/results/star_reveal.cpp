@@ -1,15 +1,14 @@
 #include "game/screens/results/star_reveal.h"
 
-#include "framework/curves/spline.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/particles/fading_particles.h"
-#include "framework/particles/tail_particle.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
 #include "framework/util/scatter.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/screens/common/screen_layout.h"
+#include "game/screens/common/star_outline.h"
 
 namespace {
 
@@ -33,22 +32,6 @@ constexpr StarPlan kPlans[kMaxStars] = {
 constexpr int kLastStar = kMaxStars - 1;
 constexpr float kRestScale = 0.66f;
 constexpr float kSpeed = 0.015f;  // Of flights and of the bounce.
-constexpr float kStarSize = 136;
-constexpr float kOutlineTension = 0.25f;
-
-// One unit across, about the origin.
-std::span<const Point> StarOutline() {
-    static const auto outline = [] {
-        auto points =
-            std::to_array<Point>({{267, 50},  {305, 92},  {340, 173}, {416, 180}, {478, 209}, {446, 268}, {388, 316},
-                                  {407, 411}, {396, 457}, {350, 451}, {267, 404}, {194, 448}, {137, 456}, {124, 405},
-                                  {145, 315}, {84, 262},  {54, 210},  {100, 180}, {190, 172}, {225, 90}});
-        ccurveCenter(points);
-        ccurveNormalize(points);
-        return points;
-    }();
-    return outline;
-}
 
 Point Anchor(const ScreenLayout& layout) {
     return {Board::mWidth / 2.0f, static_cast<float>(layout.Position("level_completed_stars_background").y)};
@@ -103,19 +86,7 @@ void StarReveal::Land(int star) {
     glow.setScale(0.33f, 1);
     glow.setSpeed(5);
 
-    auto& poof = sparkles_.add<CurvePoofParticle>(StarOutline(), &sparkles_, &IMAGE__GAME_INTERFACE_PARTICLE_STAR_SHARP,
-                                                  /*life=*/1.0f, /*delay=*/0.005f);
-    poof.setClosedCurve(true);
-    poof.setPosition(at.x, at.y);
-    poof.setAdditive(true);
-    poof.setCurveScale(kStarSize, 400);
-    poof.setParticleSpeed(4, 1);
-    poof.setFadeSpeed(0.01f);
-    poof.setBending(kOutlineTension);
-    poof.setGravity(1);
-    poof.setRandomness(0.1f);
-    poof.setAngleSpeed(4);
-    poof.setColor(255, 128, 0, 255, 255, 0);
+    AddGrowingStar(sparkles_, at, &IMAGE__GAME_INTERFACE_PARTICLE_STAR_SHARP);
 
     Board::PlaySound(*kPlans[star].sound);
 }
@@ -125,7 +96,7 @@ void StarReveal::Sparkle(float ticks) {
     if (ticksToSparkle_ >= 0) return;
     ticksToSparkle_ = 5;
     for (int star = 0; HasLanded(star); ++star) {
-        const Point edge = ccurveEvaluate(StarOutline(), Rand(1.0f), /*closed=*/true, kOutlineTension) * kStarSize;
+        const Point edge = RandomPointOnStar();
         const Point outward = edge.Normalized();
         RMFParticle& spark = AddGoldenSpark(sparkles_, Place(star) + edge, 3, outward, outward * 0.1f + Point{0, -1});
         spark.cel = Rand(4);

@@ -48,6 +48,7 @@ TEST_F(OptionsTest, SigningInSwapsTheGameServiceButtons) {
 }
 
 TEST_F(OptionsTest, RestartWipesProgressOnlyWhenConfirmedAndKeepsWhatWasPaidFor) {
+    host.Answer(NVKSink::kHasConnection, false);
     autoplay::WinUpTo({2, 5});
     autoplay::EarnSilverTickets(1);
     profile.IncTokens(700);
@@ -112,6 +113,7 @@ TEST_F(OptionsTest, CreditsFileMarksTopicsCutsLongLinesAndDropsAnUnfinishedOne) 
 }
 
 TEST_F(OptionsTest, RatingStaysOpenForMailAndOffersNoOnceItWasPutOffTwice) {
+    host.Answer(NVKSink::kHasConnection, false);
     for (int prompt = 0; prompt < 2; ++prompt) {
         EXPECT_FALSE(Open<RateDialog>(true).ButtonCenter(RateDialog::Button::No));
         Tap(RateDialog::Button::EMail);

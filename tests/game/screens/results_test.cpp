@@ -2,12 +2,16 @@
 #include "framework/bridges/host_callbacks.h"
 #include "game/assets/menu_assets.h"
 #include "game/map/map_board.h"
+#include "game/online/tournament_manager.h"
+#include "game/screens/options/rate_dialog.h"
 #include "game/screens/results/level_completed_board.h"
 #include "game/screens/results/level_failed_board.h"
 #include "game/screens/results/revive_dialog.h"
 #include "game/screens/stores/coin_store_board.h"
-#include "tests/support/game_test.h"
+#include "game/screens/stores/super_sale_dialog.h"
+#include "tests/support/online_game_test.h"
 #include "tools/autoplay/field.h"
+#include "tools/autoplay/prompts.h"
 
 namespace {
 
@@ -147,6 +151,64 @@ TEST_F(LevelCompletedTest, ThePlayerClimbsTheStripAndMayThenMoveIt) {
     EXPECT_GT(strip.Scroll(), 680);
 }
 
+TEST_F(LevelCompletedTest, ARatePromptUsesUpOnePress) {
+    PlayLevelAfter({kRainbowForest, 3});
+    autoplay::MakeRatingDue(driver);
+    Win(1);
+    Tap(Button::Continue);
+    ASSERT_TRUE(WaitFor<RateDialog>());
+    Tap(RateDialog::Button::Close);
+    ASSERT_TRUE(WaitFor<LevelCompletedBoard>());
+    Tap(Button::Levels);
+    EXPECT_EQ(ClosingMessage(), MSG_TO_MAP);
+}
+
+class ContestResultsTest : public OnlineGameTest {
+protected:
+    using TM = TournamentManager;
+
+    ContestResultsTest() {
+        autoplay::WinUpTo({kMysticalJungle, 20});
+        autoplay::SkipTutorials();
+        TM::ShouldPromoteNewContest();
+    }
+
+    // Wins a level, leaves again, and answers whether the screen offered a way on.
+    bool Win(int world, int level, int stars, bool contest) {
+        profile.SetLevelPack(world);
+        profile.SetLevel(level);
+        const auto& screen = Open<LevelCompletedBoard>(level + 1, stars, 5000, 0, false, 0, contest);
+        const bool leadsOn = screen.ButtonCenter(LevelCompletedBoard::Button::Continue).has_value();
+        driver.Step(3 * kFramesPerSecond);
+        Tap(LevelCompletedBoard::Button::Levels);
+        EXPECT_EQ(ClosingMessage(), MSG_TO_MAP);
+        return leadsOn;
+    }
+};
+
+TEST_F(ContestResultsTest, AGoldTicketTakesThreeStarsAndIsGivenOnce) {
+    int world = 0;
+    int level = 0;
+    ASSERT_TRUE(TM::GetNextTicketLevel(&world, &level));
+    for (const auto& [stars, tickets] : {std::pair{2, 0}, {3, 1}, {3, 1}}) {
+        Win(world, level, stars, /*contest=*/false);
+        EXPECT_EQ(TM::GetTickets(), tickets) << stars;
+    }
+}
+
+TEST_F(ContestResultsTest, TheWayOnFollowsThePlaceInTheContestNotTheLevelsNumber) {
+    constexpr int kAlreadyWon = 3;
+    TM::SetPlayerName("Zing");
+    TM::JoinContest();
+    Settle();
+    TM::SetStars(TM::GetContestWorld(kAlreadyWon), TM::GetContestLevel(kAlreadyWon), 1);
+    for (int place = 0; place < TM::kContestLevels; ++place) {
+        EXPECT_EQ(Win(TM::GetContestWorld(place), TM::GetContestLevel(place), 1, /*contest=*/true),
+                  place + 1 != kAlreadyWon && place + 1 != TM::kContestLevels)
+            << place;
+    }
+}
+
 class LevelFailedTest : public ResultsTest {
 protected:
     using Button = LevelFailedBoard::Button;
@@ -183,6 +245,19 @@ TEST_F(LevelFailedTest, SellsForExactlyThePriceAndCountsTheBadgeUpWhenTheOrbLand
     ASSERT_TRUE(WaitFor<CoinStoreBoard>());
     driver.Back();
     EXPECT_TRUE(WaitFor<LevelFailedBoard>());
+}
+
+TEST_F(LevelFailedTest, ADueSaleComesFirstAndThenTheChosenWayOut) {
+    PlayLevelAfter({kMysticalJungle, 11});
+    for (const auto& [button, message] : {std::pair(Button::Levels, MSG_TO_MAP), {Button::Replay, MSG_REPLAY}}) {
+        autoplay::MakeSuperSaleDue();
+        Lose();
+        Tap(button);
+        ASSERT_TRUE(WaitFor<SuperSaleDialog>());
+        Tap(OfferDialog::Button::Close);
+        EXPECT_EQ(ClosingMessage(), message);
+        EXPECT_FALSE(profile.SuperSaleTimeForDialog());
+    }
 }
 
 class ReviveTest : public ResultsTest {

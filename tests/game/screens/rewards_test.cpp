@@ -1,5 +1,8 @@
 #include "framework/bridges/net/server_time.h"
 #include "framework/scene/app_delegate.h"
+#include "game/map/dialogs/ach_world_dialog_board.h"
+#include "game/map/worlds/select_world_board.h"
+#include "game/playfield/game_board.h"
 #include "game/profile/progress_reports.h"
 #include "game/screens/achievements/achievement_dialog.h"
 #include "game/screens/achievements/silver_ticket_dialog.h"
@@ -185,6 +188,44 @@ TEST_F(ClaimTest, TheFirstAchievementMustBeClaimedAndItsTicketOpensABonusLevel) 
     EXPECT_TRUE(driver.RunUntil([this] { return profile.AchievementLevelsUnlocked() == 1; }));
     EXPECT_EQ(profile.AchievementTicketCount(), 0);
 }
+
+// From a world's map, or else from the world selection.
+class SilverTicketTest : public ClaimTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SilverTicketTest, LeadsFromTheClaimAllTheWayIntoABonusLevel) {
+    autoplay::SkipTutorials();
+    profile.ResetTutorial(TUT_ACHIEVEMENT_CLAIM);
+    profile.SetExtraData(ExtraSlot::StarterPackBought, 1);  // Or it would be offered on the way.
+    profile.CheckForNewDailyMission();
+    ASSERT_TRUE(ReportAchievement(AchievementId::SharpShooter, 250));
+    if (GetParam()) {
+        const auto& map = Board::SetBoard<MapBoard>(kIceyHills + 1, false);
+        ASSERT_TRUE(WaitFor<IntroDialog>()) << "a hint points at the button";
+        const Point button = map.ButtonCenter(CornerButton::Achievements).value();
+        driver.Tap(button.x, button.y);
+    } else {
+        Board::SetBoard<SelectWorldBoard>(/*fromMenu=*/true);
+        Tap(CornerButton::Achievements);
+    }
+    const auto* list = WaitFor<AchievementDialog>();
+    ASSERT_TRUE(list && list->Highlighted());
+    TapRow(*list, *list->Highlighted());
+    ASSERT_TRUE(WaitFor<SilverTicketDialog>());
+    Tap(SilverTicketDialog::Button::Play);
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return autoplay::Current<MapBoard>() && autoplay::Current<MapBoard>()->World() == kAchievementWorld; },
+        20 * kFramesPerSecond));
+
+    ASSERT_TRUE(autoplay::TapDot(driver, 1));
+    EXPECT_EQ(profile.AchievementTicketCount(), 0);
+    ASSERT_TRUE(WaitFor<AchWorldDialogBoard>());
+    Tap(LevelStartDialog::Button::Play);
+    ASSERT_TRUE(WaitFor<GameBoard>());
+    EXPECT_EQ(std::pair(profile.LevelPack(), profile.Level()),
+              std::pair(int{kAchievementWorld}, profile.AchievementLevel(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SilverTicketTest, testing::Bool());
 
 TEST_F(ClaimTest, ADragScrollsTheListWithoutClaiming) {
     profile.CompleteTutorial(TUT_ACHIEVEMENT_CLAIM);

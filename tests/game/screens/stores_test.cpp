@@ -6,6 +6,7 @@
 #include "framework/scene/board_scene.h"
 #include "framework/widgets/wait_board.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/results/level_failed_board.h"
 #include "game/screens/stores/coin_store_board.h"
 #include "game/screens/stores/power_up_store_board.h"
 #include "game/screens/stores/purchase_confirmation_dialog.h"
@@ -186,6 +187,19 @@ TEST_F(StoresTest, TheRowsFollowWhatThePlayerHasBought) {
     Buy(CoinButton::Coins5750);
     EXPECT_FALSE(profile.purchases.salePackBought) << "the row is back at its full price";
     EXPECT_EQ(profile.TokenCount(), 2000 + 2 * 5750);
+}
+
+TEST_F(StoresTest, AStarterPackBoughtAfterALossFillsTheBadgesAndGoes) {
+    autoplay::WinUpTo({kMysticalJungle, 8});
+    const auto& failed = Board::Push<LevelFailedBoard>(9, 50, false, 0);
+    Tap(LevelFailedBoard::Button::StarterPack);
+    ASSERT_TRUE(WaitFor<CoinStoreBoard>());
+    Buy(CoinButton::StarterPack);
+    Tap(CoinButton::Ok);
+    ASSERT_TRUE(WaitFor<LevelFailedBoard>());
+    EXPECT_FALSE(Offers(LevelFailedBoard::Button::StarterPack));
+    driver.Step(kFramesPerSecond);
+    for (const PowerUp powerUp : kPowerUps) EXPECT_EQ(failed.Shop().ShownStock(powerUp), 2);
 }
 
 TEST_F(StoresTest, AVideoPaysItsGiftOnceThenCoolsDown) {

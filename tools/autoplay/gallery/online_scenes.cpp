@@ -8,6 +8,7 @@
 #include "game/online/tournament_screens/tournament_prize_dialog.h"
 #include "game/online/tournament_screens/tournament_results_dialog.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/results/level_completed_board.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/local_server.h"
 #include "tools/autoplay/online.h"
@@ -128,7 +129,37 @@ void ShowNews(OnlineGame& game, Driver& driver) {
     game.Tap(MapBoard::Button::News);
 }
 
+void ShowWin(Driver& driver, int world, int level, int stars, bool contest, int frames) {
+    gPlayerProfile.SetLevelPack(world);
+    gPlayerProfile.SetLevel(level);
+    Board::Push<LevelCompletedBoard>(level + 1, stars, 18240, 0, false, 0, contest);
+    driver.Step(frames);
+}
+
+auto TicketLevelWon(int stars, int frames) {
+    return [=](Driver& driver) {
+        const OnlineGame game(driver);
+        int world = 0;
+        int level = 0;
+        TournamentManager::GetNextTicketLevel(&world, &level);
+        ShowWin(driver, world, level, stars, /*contest=*/false, frames);
+    };
+}
+
+auto ContestLevelWon(int index) {
+    return [=](Driver& driver) {
+        OnlineGame game(driver);
+        game.Join(/*rivals=*/3, /*score=*/1000);
+        ShowWin(driver, TournamentManager::GetContestWorld(index), TournamentManager::GetContestLevel(index), 2,
+                /*contest=*/true, 5 * kFramesPerSecond);
+    };
+}
+
 const SceneList kScenes{
+    {"online-result-ticket-missed", TicketLevelWon(2, 5 * kFramesPerSecond)},
+    {"online-result-ticket-won", TicketLevelWon(3, 135)},
+    {"online-result-contest-first", ContestLevelWon(0)},
+    {"online-result-contest-last", ContestLevelWon(TournamentManager::kContestLevels - 1)},
     HighScores("online-scores-alone", 0),
     HighScores("online-scores-long", 12'000),
     HighScores("online-scores-top", 300, HighscoreBoard::Button::Switch),

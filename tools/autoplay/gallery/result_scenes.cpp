@@ -6,6 +6,7 @@
 #include "game/screens/results/revive_dialog.h"
 #include "tools/autoplay/field.h"
 #include "tools/autoplay/gallery.h"
+#include "tools/autoplay/prompts.h"
 #include "tools/autoplay/screens.h"
 
 namespace autoplay {
@@ -61,6 +62,28 @@ void ShowFailStore(Driver& driver) {
     driver.Step(3 * kFramesPerSecond);
 }
 
+void ShowRatePrompt(Driver& driver) {
+    Completed(2, 8420, 5 * kFramesPerSecond)(driver);
+    MakeRatingDue(driver);
+    TapButton(driver, LevelCompletedBoard::Button::Continue);
+    driver.Step(kFramesPerSecond);
+}
+
+void ShowReminder(Driver& driver) {
+    OpenLevelAfter(driver, {kMysticalJungle, 11});
+    MakePowerUpReminderDue();
+    Board::Push<LevelFailedBoard>(12, 64, false, 0);
+    driver.Step(2 * kFramesPerSecond);  // The glow is at its brightest.
+}
+
+void ShowSaleOnLeaving(Driver& driver) {
+    OpenLevelAfter(driver, {kMysticalJungle, 11});
+    MakeSuperSaleDue();
+    Board::Push<LevelFailedBoard>(12, 64, false, 0);
+    TapButton(driver, LevelFailedBoard::Button::Replay);
+    driver.Step(2 * kFramesPerSecond);
+}
+
 void UseUpFreeRevives(Driver& driver) {
     OpenLevelAfter(driver, {kMysticalJungle, 36});
     gPlayerProfile.SetExtraData(ExtraSlot::FreeRevivesTaken, ReviveDialog::kFreeRevives);
@@ -106,6 +129,9 @@ const SceneList kScenes{
     {"result-completed-landing", Completed(3, 24680, 100)},
     {"result-completed-three-stars", Completed(3, 24680, 7 * kFramesPerSecond)},
     {"result-completed-replayed", ShowReplayedLevel},
+    {"result-completed-rate-prompt", ShowRatePrompt},
+    {"result-failed-reminder", ShowReminder},
+    {"result-failed-sale", ShowSaleOnLeaving},
     {"result-failed-target", ShowEarlyFailure},
     {"result-failed-store", ShowFailStore},
     {"result-revive-free", ShowFreeRevive},
