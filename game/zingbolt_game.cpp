@@ -8,7 +8,7 @@
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
-#include "game/screens/common/rewarded_video.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/menus/loader.h"
 
 namespace {

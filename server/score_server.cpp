@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "server/log.h"
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 
 namespace server {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "server/cleaning.h"
 #include "server/news.h"
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 
 namespace server {
 namespace {

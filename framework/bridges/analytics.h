@@ -13,6 +13,9 @@ public:
     static bool IsEnabled() { return enabled_; }
 
 private:
+    friend Facade;
+    AnalyticsFacade() = default;
+
     static inline bool enabled_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/curves/bezier.h"
 #include "framework/graphics/color.h"
 #include "framework/particles/emitter_particle.h"
+#include "framework/util/time_units.h"
 
 // Travels along a path during its life and lays a trail of particles. Its position is added to every path point.
 class TailParticle : public EmitterParticle {
@@ -68,8 +69,6 @@ protected:
 
 private:
     using Spline = std::vector<Point>;
-
-    static constexpr float kTicksPerSecond = 100;
 
     std::span<Point> splinePoints();
     Point direction() const;

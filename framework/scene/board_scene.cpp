@@ -11,6 +11,7 @@
 #include "framework/bridges/rate_manager.h"
 #include "framework/scene/game_delegate.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/util/time_units.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kVirtualWidth = 640;
 constexpr int kMinVirtualHeight = 960;
 constexpr int kMaxVirtualHeight = 1386;
 
-constexpr float kTicksPerSecond = 100;
 constexpr float kMaxTicksPerFrame = 4;  // Below 25 frames a second the game slows down rather than jumps.
 constexpr int kFramesPerMeasurement = 3;
 constexpr unsigned kTouchId = 1;  // Fingers are not told apart.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
-#include "game/actors/particles/ball_fall_particle.h"
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 #include "game/playfield/game_board.h"
 
 BigObstacle::BigObstacle(GameBoard& board, ObstacleKind kind, Shape shape, GridPos base)

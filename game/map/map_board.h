@@ -9,8 +9,8 @@
 #include "game/map/dots/level_dot.h"
 #include "game/map/map_prompts.h"
 #include "game/screens/common/button_screen.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/common/corner_buttons.h"
-#include "game/screens/common/rewarded_video.h"
 
 class MapButtons;
 class MapScene;

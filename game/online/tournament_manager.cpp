@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "framework/bridges/analytics.h"
 #include "framework/util/saturating.h"
+#include "framework/util/time_units.h"
 #include "game/online/contest_status.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
@@ -40,10 +41,7 @@ bool SecondsUntil(std::optional<std::int64_t> time, int* seconds) {
 bool CountdownTo(std::optional<std::int64_t> time, int* hours, int* minutes, int* seconds) {
     int left = 0;
     if (!SecondsUntil(time, &left)) return false;
-    left = std::max(left, 0);
-    *hours = left / 3600;
-    *minutes = left % 3600 / 60;
-    *seconds = left % 60;
+    HoursMinutesSeconds::Of(std::max(left, 0)).CopyTo(hours, minutes, seconds);
     return true;
 }
 

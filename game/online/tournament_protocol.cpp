@@ -17,6 +17,7 @@
 #include "framework/scene/board.h"
 #include "framework/util/saturating.h"
 #include "framework/util/strings.h"
+#include "framework/util/time_units.h"
 #include "game/online/tournament_state.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/profile_keys.h"
@@ -74,7 +75,7 @@ bool ReadMoment(std::int64_t* seconds) {
     if (!ReadDigits(&date) || !ReadDigits(&time)) return false;
     const engine::DateTime moment{date / 10000, date / 100 % 100, date % 100,
                                   time / 10000, time / 100 % 100, time % 100};
-    *seconds = engine::ToWallClockMs(moment) / 1000;
+    *seconds = engine::ToWallClockMs(moment) / kMsPerSecond;
     return true;
 }
 

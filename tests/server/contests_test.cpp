@@ -1,6 +1,6 @@
 #include <set>
 
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {

@@ -1,7 +1,7 @@
 #include <map>
 #include <random>
 
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {

@@ -9,7 +9,7 @@
 #include "engine/clock.h"
 #include "engine/settings.h"
 #include "server/score_server.h"
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tools/autoplay/driver.h"
 
 namespace autoplay {

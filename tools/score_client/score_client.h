@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "server/scores.h"
 #include "server/signatures.h"
+#include "server/storage/scores.h"
 
 namespace httplib {
 class SSLClient;

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "server/score_server.h"
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tools/score_client/score_client.h"
 
 namespace server {

@@ -2,8 +2,8 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/particles/animation_particles.h"
-#include "game/actors/particles/ball_fall_particle.h"
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"

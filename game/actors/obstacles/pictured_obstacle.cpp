@@ -1,10 +1,10 @@
 #include "game/actors/obstacles/pictured_obstacle.h"
 
 #include "framework/graphics/graphics.h"
-#include "game/actors/particles/ball_fall_particle.h"
-#include "game/actors/particles/ball_melt_particle.h"
 #include "game/actors/particles/burst.h"
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/ball_melt_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 #include "game/playfield/game_board.h"
 
 Point PicturedObstacle::TopLeft() const { return board_.toScreenF(base_) + GetDrawOffset() + Picture().offset; }

@@ -2,10 +2,10 @@
 
 #include "framework/bridges/analytics.h"
 #include "framework/graphics/graphics.h"
-#include "game/actors/particles/ball_fall_particle.h"
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 #include "game/actors/particles/particle_math.h"
-#include "game/actors/particles/token_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"

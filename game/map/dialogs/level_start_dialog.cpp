@@ -8,6 +8,7 @@
 #include "game/assets/menu_assets.h"
 #include "game/board_ids.h"
 #include "game/map/map_board.h"
+#include "game/profile/offers/starter_pack.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
 #include "game/screens/common/messages.h"
@@ -23,8 +24,6 @@ constexpr int kMostCoinsBoughtForVideos = 4999;  // Who has bought more is not a
 IntPoint PanelPosition(const PCImage& panel) {
     return {Board::mWidth / 2 - panel.GetWidth() / 2, Board::mHeight / 2 - panel.GetHeight() / 2 - 32};
 }
-
-bool StarterPackBought() { return gPlayerProfile.ExtraData(ExtraSlot::StarterPackBought) != 0; }
 
 bool VideoIsDue() {
     const bool offeredHere = !gPlayerProfile.LevelReached(kMysticalJungle, 0) ||
@@ -111,7 +110,7 @@ void LevelStartDialog::AddButtonRightOfPlay(Button id, std::string_view piece, i
 
 bool LevelStartDialog::AddStarterPackButton() {
     constexpr int kGlowMargin = 64;
-    if (!gPlayerProfile.LevelReached(kMysticalJungle, 7) || StarterPackBought()) return false;
+    if (!StarterPackOnOffer()) return false;
     AddButton(buttons_, Button::StarterPack, atlas_.Handle("level_selection_prepare_button_starter_pack"), panel_.x + 7,
               panel_.y + 649)
         .setPadding(kGlowMargin, kGlowMargin, -kGlowMargin, -kGlowMargin);

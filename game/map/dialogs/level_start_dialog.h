@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "game/assets/atlas.h"
+#include "game/screens/common/coins/power_up_shop.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/common/dialog.h"
-#include "game/screens/common/power_up_shop.h"
-#include "game/screens/common/rewarded_video.h"
 
 // What the two dialogs before a level share: the panel with the level's goal and stars, the power-up shop, the video
 // and starter-pack offers, and Play. It closes with the level's code to start it, or with MSG_CLOSED.

@@ -4,6 +4,7 @@
 
 #include "framework/curves/curve_math.h"
 #include "framework/graphics/draw_scopes.h"
+#include "framework/graphics/fade.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/util/random.h"
 #include "framework/util/scatter.h"
@@ -36,7 +37,7 @@ bool BossParticle::update(float dt) {
 void BossParticle::draw(Graphics* g) {
     const Point outward = Heading(angle_) * distance_;
     const Point sideways = Point{0, std::sin(wiggle_) * wiggleAmplitude_}.Rotated(angle_);
-    const ScopedTint tint(g, kWhite.WithAlpha(static_cast<int>(fadeIn_ * 255 * life_)));
+    const ScopedTint tint(g, Faded(fadeIn_ * kFullAlpha * life_));
     const ScopedDrawMode mode(g, additive_ ? DrawMode::Additive : DrawMode::Normal);
     g->DrawImageCenteredF(image_, outward.x * sScaleX + sideways.x, outward.y * sScaleY + sideways.y,
                           image_->GetCelRect(cel_));

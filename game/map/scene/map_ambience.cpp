@@ -5,7 +5,7 @@
 #include "framework/graphics/draw_scopes.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
-#include "game/actors/particles/bubble_particle.h"
+#include "game/actors/particles/scenery/bubble_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/map/scene/map_art.h"
 

@@ -3,6 +3,7 @@
 #include "framework/bridges/device.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/util/strings.h"
+#include "framework/util/time_units.h"
 #include "game/assets/atlas.h"
 #include "game/assets/flags.h"
 #include "game/assets/menu_assets.h"
@@ -131,15 +132,14 @@ void MapSigns::DrawFunStats(Graphics* g, Point foot) const {
     DrawPiece(g, "contest_sign_banner", foot + Point{-3, -240});
     DrawPiece(g, "contest_sign_fun_stats_headline", foot + Point{-2, -250});
     const PlayerProfile& player = gPlayerProfile;
-    const int seconds = player.SecondsPlayed();
+    const auto [hours, minutes, seconds] = HoursMinutesSeconds::Of(player.SecondsPlayed());
     const Row rows[] = {
         {"contest_sign_levels", FormatString("%d/%d", player.TotalCompletedLevels(), player.TotalLevelCount()), -6, 0,
          4},
         {"contest_sign_stars", FormatString("%d/%d", player.GoldStarsTotal(), player.MaxGoldStars()), 14, 28, 0},
         {"contest_sign_bosses", FormatString("%d/14", player.Counter(AchievementCounter::BossesDefeated)), 48, 56, 5},
         {"contest_sign_marbles", player.FormatNumber(player.TotalPops()), 74, 84, 5},
-        {"contest_sign_time", FormatString("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60), 104, 112,
-         0},
+        {"contest_sign_time", FormatString("%d:%02d:%02d", hours, minutes, seconds), 104, 112, 0},
     };
     DrawRows(g, foot + Point{-6, -216}, rows);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/curves/bezier.h"
-#include "game/actors/particles/sphere_particle.h"
+#include "game/actors/particles/scenery/sphere_particle.h"
 
 class Atlas;
 

@@ -9,9 +9,9 @@
 #include "game/map/worlds/world_islands.h"
 #include "game/map/worlds/world_weather.h"
 #include "game/screens/common/button_screen.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/common/corner_buttons.h"
 #include "game/screens/common/drag_scroller.h"
-#include "game/screens/common/rewarded_video.h"
 
 // The screen between the main menu and the maps: the player scrolls over the worlds and dives into one. It also
 // leads a new player to the first world, and celebrates each world that opens.

@@ -4,8 +4,8 @@
 #include "framework/graphics/draw_scopes.h"
 #include "framework/scene/board.h"
 #include "framework/util/random.h"
-#include "game/actors/particles/bubble_particle.h"
-#include "game/actors/particles/select_world_bg_particle.h"
+#include "game/actors/particles/scenery/bubble_particle.h"
+#include "game/actors/particles/scenery/select_world_bg_particle.h"
 #include "game/assets/atlas.h"
 #include "game/assets/menu_assets.h"
 #include "game/map/worlds/world_islands.h"
@@ -23,7 +23,9 @@ constexpr const char* kMarbles[] = {"bubble_marble_red_patterned",    "bubble_ma
 }  // namespace
 
 void WorldWeather::WarmUp(Point scroll) {
-    for (int step = 0; step < 500; ++step) UpdateParticles(2, scroll);
+    constexpr int kSteps = 500;
+    constexpr float kTicksPerStep = 2;
+    for (int step = 0; step < kSteps; ++step) UpdateParticles(kTicksPerStep, scroll);
 }
 
 void WorldWeather::UpdateParticles(float ticks, Point scroll) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/util/random.h"
-#include "game/actors/particles/ball_firework_particle.h"
+#include "game/actors/particles/marbles/ball_firework_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/game_board.h"

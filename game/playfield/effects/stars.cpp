@@ -1,7 +1,7 @@
 // The earned stars that fly to the star bar.
 
 #include "framework/particles/fading_particles.h"
-#include "game/actors/particles/star_particle.h"
+#include "game/actors/particles/flights/star_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/shape_outlines.h"
 #include "game/assets/sounds.h"

@@ -3,7 +3,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
 #include "game/actors/big_obstacle.h"
-#include "game/actors/particles/small_key_pop_particle.h"
+#include "game/actors/particles/flights/small_key_pop_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/flow/ramps.h"

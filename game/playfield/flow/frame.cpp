@@ -1,5 +1,6 @@
 // One frame of the play field, as the list of its steps.
 
+#include "framework/util/time_units.h"
 #include "game/actors/big_obstacle.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/ramps.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr float kTicksPerSecond = 100;
 constexpr float kHintPeriod = 50;
 
 void CountTournamentTime(GameBoard& board, float ticks) {

@@ -6,7 +6,7 @@
 #include "framework/util/random.h"
 #include "game/actors/big_obstacle.h"
 #include "game/actors/changer.h"
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 #include "game/actors/particles/particle_math.h"
 #include "game/online/tournament_manager.h"
 #include "game/playfield/flow/steps.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/online/tournament_manager.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/actors/bosses/boss.h"
-#include "game/actors/particles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/game_board.h"
 #include "game/playfield/rules/leaving_cell.h"

@@ -6,7 +6,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
 #include "game/actors/big_obstacle.h"
-#include "game/actors/particles/ball_melt_particle.h"
+#include "game/actors/particles/marbles/ball_melt_particle.h"
 #include "game/actors/reward_type.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"

@@ -5,7 +5,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/particles/tail_particle.h"
 #include "framework/util/strings.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"
 #include "game/playfield/game_board.h"

@@ -8,7 +8,7 @@
 #include "framework/util/scatter.h"
 #include "game/actors/big_obstacle.h"
 #include "game/actors/changer.h"
-#include "game/actors/particles/hourglass_intro_particle.h"
+#include "game/actors/particles/flights/hourglass_intro_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
 #include "game/playfield/rules/marble_laser.h"

@@ -6,7 +6,7 @@
 #include "framework/particles/fading_particles.h"
 #include "framework/util/random.h"
 #include "framework/util/scatter.h"
-#include "game/actors/particles/moley_ball_particle.h"
+#include "game/actors/particles/marbles/moley_ball_particle.h"
 #include "game/actors/particles/wobbling_text_particle.h"
 #include "game/assets/playfield_assets.h"
 #include "game/assets/sounds.h"

@@ -8,6 +8,7 @@
 #include "framework/scene/board.h"
 #include "framework/util/saturating.h"
 #include "framework/util/strings.h"
+#include "framework/util/time_units.h"
 #include "game/profile/missions/mission_table.h"
 #include "game/profile/player_profile.h"
 
@@ -172,10 +173,8 @@ void PlayerProfile::CreateDailyMissionStrings() {
 
 void PlayerProfile::DailyMissionTimeLeft(int* hours, int* minutes, int* seconds) const {
     Board::GetHMSSeparate(hours, minutes, seconds);
-    const int left = 24 * 3600 - (*hours * 3600 + *minutes * 60 + *seconds);
-    *hours = left / 3600;
-    *minutes = left / 60 % 60;
-    *seconds = left % 60;
+    const HoursMinutesSeconds now{*hours, *minutes, *seconds};
+    HoursMinutesSeconds::Of(kSecondsPerDay - now.Total()).CopyTo(hours, minutes, seconds);
 }
 
 std::string PlayerProfile::TreasureChestFile(int world, int level) {

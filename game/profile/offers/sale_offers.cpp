@@ -4,6 +4,7 @@
 
 #include "framework/scene/board.h"
 #include "framework/util/saturating.h"
+#include "framework/util/time_units.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/storage/save_file.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kSuperSaleFile = "ssd.bin";
 
 constexpr LevelNumber kOpensSales{kMysticalJungle, 10};
-constexpr int kSecondsPerHour = 3600;
 constexpr int kMostHoursBetweenOffers = 3;
 
 constexpr int kSuperSaleMaxCoins = 899;
@@ -20,7 +20,7 @@ constexpr int kSuperSalePlayDays = 3;
 constexpr int kSuperSalePlayDaysUntilFirstBought = 2;
 constexpr int kSuperSaleFails = 3;
 constexpr int kSuperSaleFailsAfterFullPrice = 5;
-constexpr std::int64_t kSuperSaleOfferMs = 12 * kSecondsPerHour * 1000;
+constexpr std::int64_t kSuperSaleOfferMs = 12 * kSecondsPerHour * kMsPerSecond;
 
 constexpr int kReviveSaleMaxCoins = 1999;
 constexpr int kReviveSalePlayDaysAfterPurchase = 5;

@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "framework/files/settings_store.h"
 #include "framework/scene/board.h"
+#include "framework/util/time_units.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/storage/save_file.h"
@@ -82,7 +83,6 @@ std::int64_t ReadOrMakeStamp(const char* name) {
 }
 
 int WholeDaysSince(std::int64_t stamp) {
-    constexpr double kSecondsPerDay = 86400;
     const double days =
         std::abs(static_cast<double>(engine::WallClockSeconds()) - static_cast<double>(stamp)) / kSecondsPerDay;
     return static_cast<int>(std::min<double>(days, std::numeric_limits<int>::max()));

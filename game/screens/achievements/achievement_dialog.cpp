@@ -9,13 +9,13 @@
 #include "framework/util/geometry_ops.h"
 #include "framework/util/random.h"
 #include "framework/util/strings.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/profile/progress_reports.h"
 #include "game/screens/achievements/silver_ticket_dialog.h"
 #include "game/screens/common/button_makers.h"
-#include "game/screens/common/coin_flight.h"
+#include "game/screens/common/coins/coin_flight.h"
 #include "game/screens/common/messages.h"
 
 namespace {

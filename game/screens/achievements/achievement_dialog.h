@@ -5,7 +5,7 @@
 
 #include "framework/particles/particle_manager.h"
 #include "game/profile/achievements.h"
-#include "game/screens/common/coin_counter.h"
+#include "game/screens/common/coins/coin_counter.h"
 #include "game/screens/common/dialog.h"
 #include "game/screens/common/drag_scroller.h"
 #include "game/screens/common/progress_medal.h"

@@ -7,7 +7,7 @@
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
-#include "game/screens/common/rewarded_video.h"
+#include "game/screens/common/coins/rewarded_video.h"
 
 // Offsets from the centre of the button.
 struct CornerButtons::TimerLayout {
@@ -31,7 +31,7 @@ void CornerButtons::AddStandardButtons(std::string_view backPiece, std::string_v
     Add(CornerButton::Back, backPiece, {kInset, Board::mHeight - kInset});
     Add(CornerButton::Options, "level_selection_button_settings", {kInset, kInset});
     Add(CornerButton::Achievements, achievementsPiece, {Board::mWidth - kInset, kInset});
-    if (gPlayerProfile.LevelReached(1, 9)) {
+    if (gPlayerProfile.LevelReached(kRainbowForest, 9)) {
         Add(CornerButton::Missions, "button_daily_missions", {Board::mWidth - kSecondInset, kInset});
     }
 }

@@ -1,11 +1,12 @@
 #include "game/screens/common/countdown.h"
 
 #include "framework/util/strings.h"
+#include "framework/util/time_units.h"
 #include "game/profile/player_profile.h"
 
 Countdown Countdown::FromMilliseconds(std::int64_t ms) {
-    const std::int64_t total = ms / 1000;
-    return {static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60), static_cast<int>(total % 60)};
+    const auto [hours, minutes, seconds] = HoursMinutesSeconds::Of(ms / kMsPerSecond);
+    return {hours, minutes, seconds};
 }
 
 std::string Countdown::Text() const {

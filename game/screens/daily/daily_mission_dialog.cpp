@@ -9,7 +9,7 @@
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
-#include "game/screens/common/coin_flight.h"
+#include "game/screens/common/coins/coin_flight.h"
 #include "game/screens/common/countdown.h"
 #include "game/screens/common/messages.h"
 #include "game/screens/common/screen_layout.h"

@@ -6,7 +6,7 @@
 #include "framework/particles/particle_manager.h"
 #include "game/actors/reward_type.h"
 #include "game/assets/atlas.h"
-#include "game/screens/common/coin_counter.h"
+#include "game/screens/common/coins/coin_counter.h"
 #include "game/screens/common/dialog.h"
 #include "game/screens/daily/reward_ladder.h"
 #include "game/screens/daily/treasure_chest.h"

@@ -10,6 +10,7 @@
 #include "framework/widgets/wobble_button.h"
 #include "game/assets/menu_assets.h"
 #include "game/playfield/game_board.h"
+#include "game/profile/offers/starter_pack.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/messages.h"
 #include "game/screens/stores/coin_store_board.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kScreenName = "level_failed";
 constexpr const char* kTopBanner = "level_failed_top_banner";
-constexpr LevelNumber kOpensStarterPack{kMysticalJungle, 7};
 constexpr int kRoomForStarterPack = 6;
 constexpr float kPercentPerTick = 0.5f;
 constexpr int kReminderMargins[kPowerUpCount] = {19, 16, 20};  // By which the glow overhangs each button.
@@ -30,8 +30,6 @@ PurchaseSource SourceOfPurchases() {
 }
 
 LevelNumber CurrentLevel() { return {gPlayerProfile.LevelPack(), gPlayerProfile.Level() + 1}; }
-
-bool StarterPackBought() { return gPlayerProfile.ExtraData(ExtraSlot::StarterPackBought) != 0; }
 
 // One of those on sale that the player has run out of.
 std::optional<PowerUp> PickReminder() {
@@ -59,7 +57,7 @@ LevelFailedBoard::LevelFailedBoard(int level, int progress, bool targetMissed, i
 
     buttons_.add<WobbleButton>(Button::Levels, layout_.Element("level_failed_levels_btn"));
     shop_.SetStartButton(&buttons_.add<WobbleButton>(Button::Replay, layout_.Element("level_failed_replay_btn")));
-    if (gPlayerProfile.LevelReached(kOpensStarterPack.world, kOpensStarterPack.number) && !StarterPackBought()) {
+    if (StarterPackOnOffer()) {
         AddStarterPackButton();
     }
 

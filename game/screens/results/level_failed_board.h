@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "framework/graphics/image_font.h"
-#include "game/screens/common/power_up_shop.h"
+#include "game/screens/common/coins/power_up_shop.h"
 #include "game/screens/results/result_mascot.h"
 #include "game/screens/results/result_screen.h"
 

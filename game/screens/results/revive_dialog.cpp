@@ -6,7 +6,8 @@
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/util/random.h"
-#include "game/actors/particles/token_particle.h"
+#include "framework/util/time_units.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/playfield_assets.h"
 #include "game/playfield/game_board.h"
@@ -31,7 +32,6 @@ constexpr LevelNumber kStartsCountingFreeRevives{kRainbowForest, 15};
 constexpr LevelNumber kOpensVideoRevives{kMysticalJungle, 35};
 constexpr int kMostCoinsForVideo = 2500;
 constexpr int kMinutesBetweenVideos = 11;
-constexpr int kSecondsPerHour = 3600;
 constexpr int kRevivesBeforeNextSale = 5;
 constexpr int kSaleCoinFlights = 5;
 

@@ -3,7 +3,7 @@
 #include "framework/bridges/analytics.h"
 #include "framework/graphics/graphics.h"
 #include "framework/util/saturating.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/screen_layout.h"

@@ -10,11 +10,12 @@
 #include "framework/util/strings.h"
 #include "framework/widgets/wait_board.h"
 #include "framework/widgets/wobble_button.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/assets/sounds.h"
+#include "game/profile/offers/starter_pack.h"
 #include "game/profile/player_profile.h"
-#include "game/screens/common/coin_flight.h"
+#include "game/screens/common/coins/coin_flight.h"
 #include "game/screens/stores/power_up_store_board.h"
 #include "game/screens/stores/price_text.h"
 #include "game/screens/stores/purchase_confirmation_dialog.h"
@@ -71,19 +72,17 @@ const Deal* FindDeal(const Deal (&deals)[count], std::string_view productId) {
     return found == std::end(deals) ? nullptr : found;
 }
 
-bool Bought(ExtraSlot pack) { return gPlayerProfile.ExtraData(pack) != 0; }
-
 const StarterDeal* StarterDealOnOffer() {
-    if (!gPlayerProfile.LevelReached(kMysticalJungle, 7)) {
-        return Bought(ExtraSlot::GoldStarterPackBought) ? nullptr : FindDeal(kStarterDeals, kProductGoldStarterPack);
+    if (!StarterPackOpened()) {
+        return GoldStarterPackBought() ? nullptr : FindDeal(kStarterDeals, kProductGoldStarterPack);
     }
-    if (Bought(ExtraSlot::StarterPackBought)) return nullptr;
+    if (StarterPackBought()) return nullptr;
     return FindDeal(kStarterDeals,
                     gPlayerProfile.UseLargeStarterPack() ? kProductLargeStarterPack : kProductStarterPack);
 }
 
 bool MiddlePackOnSale() {
-    return Bought(ExtraSlot::StarterPackBought) &&
+    return StarterPackBought() &&
            (!gPlayerProfile.purchases.salePackBought || gPlayerProfile.SuperSaleOfferTimeLeft() > 0);
 }
 

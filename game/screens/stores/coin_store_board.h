@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/common/rewarded_video.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/stores/store_dialog.h"
 
 class WobbleButton;

@@ -5,7 +5,7 @@
 #include "framework/particles/particle_manager.h"
 #include "framework/widgets/small_bubble.h"
 #include "game/profile/products.h"
-#include "game/screens/common/coin_counter.h"
+#include "game/screens/common/coins/coin_counter.h"
 #include "game/screens/common/dialog.h"
 #include "game/screens/common/screen_layout.h"
 

@@ -12,7 +12,7 @@
 #include "game/actors/bosses/parts/boss_geometry.h"
 #include "game/actors/bosses/water/boss_scary.h"
 #include "game/actors/particles/boss_implode_particle.h"
-#include "game/actors/particles/moley_ball_particle.h"
+#include "game/actors/particles/marbles/moley_ball_particle.h"
 #include "game/screens/intro_dialog.h"
 #include "tests/support/game_test.h"
 #include "tools/autoplay/boss_fight.h"

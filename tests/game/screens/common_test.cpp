@@ -1,7 +1,7 @@
 #include "framework/bridges/ad_manager.h"
 #include "framework/bridges/host_callbacks.h"
+#include "game/screens/common/coins/rewarded_video.h"
 #include "game/screens/common/drag_scroller.h"
-#include "game/screens/common/rewarded_video.h"
 #include "game/screens/intro_dialog.h"
 #include "tests/support/game_test.h"
 

@@ -1,7 +1,7 @@
 #include "game/actors/bosses/mini/mini_boss.h"
 
 #include <utility>
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 
 #include "game/playfield/game_board.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/common/coin_counter.h"
+#include "game/screens/common/coins/coin_counter.h"
 
 #include "framework/util/numbers.h"
 #include "game/profile/player_profile.h"

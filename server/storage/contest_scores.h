@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "server/scores.h"
+#include "server/storage/scores.h"
 
 namespace server {
 

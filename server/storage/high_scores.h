@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "server/rank_index.h"
-#include "server/scores.h"
+#include "server/storage/rank_index.h"
+#include "server/storage/scores.h"
 
 namespace server {
 

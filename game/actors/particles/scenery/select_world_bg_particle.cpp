@@ -1,4 +1,4 @@
-#include "game/actors/particles/select_world_bg_particle.h"
+#include "game/actors/particles/scenery/select_world_bg_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "game/playfield/model/cell_type.h"

@@ -9,7 +9,7 @@
 #include "game/actors/reward_type.h"
 #include "game/profile/power_up.h"
 #include "game/profile/products.h"
-#include "game/screens/common/coin_counter.h"
+#include "game/screens/common/coins/coin_counter.h"
 
 class WobbleButton;
 

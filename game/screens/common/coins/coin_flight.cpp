@@ -1,8 +1,8 @@
-#include "game/screens/common/coin_flight.h"
+#include "game/screens/common/coins/coin_flight.h"
 
 #include "framework/particles/particle_manager.h"
 #include "framework/util/random.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 
 TokenParticle& AddFlyingCoin(ParticleManager& flights, int index, Point from, Point to, Point control) {
     auto& coin = flights.add<TokenParticle>(&flights, RewardType::Coins, from, to, control);

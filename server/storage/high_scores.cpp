@@ -1,9 +1,9 @@
-#include "server/high_scores.h"
+#include "server/storage/high_scores.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "server/database.h"
+#include "server/storage/database.h"
 
 namespace server {
 namespace {

@@ -1,9 +1,10 @@
-#include "game/screens/common/rewarded_video.h"
+#include "game/screens/common/coins/rewarded_video.h"
 
 #include <algorithm>
 
 #include "framework/bridges/ad_manager.h"
 #include "framework/bridges/analytics.h"
+#include "framework/util/time_units.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/intro_dialog.h"
 #include "game/screens/stores/reward_dialog.h"
@@ -12,14 +13,15 @@ namespace {
 
 constexpr int kGiftCoins = 100;
 constexpr int kVideosPerDay = 10;
-constexpr std::int64_t kCoolDownMs = 10 * 60 * 1000;
+constexpr std::int64_t kCoolDownMs = 10 * kSecondsPerMinute * kMsPerSecond;
 
 std::int64_t MillisecondsLeftToday() {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
     Board::GetHMSSeparate(&hours, &minutes, &seconds);
-    return 1000 * (std::max(59 - seconds, 0) + 60 * std::max(59 - minutes, 0) + 3600 * std::max(23 - hours, 0));
+    const HoursMinutesSeconds left{std::max(23 - hours, 0), std::max(59 - minutes, 0), std::max(59 - seconds, 0)};
+    return left.Total() * kMsPerSecond;
 }
 
 void StartCoolDown() {

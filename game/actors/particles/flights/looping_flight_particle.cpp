@@ -1,4 +1,4 @@
-#include "game/actors/particles/looping_flight_particle.h"
+#include "game/actors/particles/flights/looping_flight_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "game/actors/particles/particle_math.h"

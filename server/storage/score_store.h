@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "server/contest_scores.h"
-#include "server/database.h"
-#include "server/high_scores.h"
+#include "server/storage/contest_scores.h"
+#include "server/storage/database.h"
+#include "server/storage/high_scores.h"
 
 namespace server {
 

@@ -1,6 +1,6 @@
-#include "server/contest_scores.h"
+#include "server/storage/contest_scores.h"
 
-#include "server/database.h"
+#include "server/storage/database.h"
 
 namespace server {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/actors/particles/moley_ball_particle.h"
+#include "game/actors/particles/marbles/moley_ball_particle.h"
 
 #include "game/playfield/drawing/paint.h"
 #include "game/playfield/game_board.h"

@@ -1,4 +1,4 @@
-#include "server/database.h"
+#include "server/storage/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -22,6 +22,7 @@ constexpr char kSetUp[] = R"(
     COMMIT;
 )";
 
+// The row that a running statement stands on.
 class ResultRow final : public Database::Row {
 public:
     explicit ResultRow(SQLite::Statement& statement) : statement_(statement) {}

@@ -1,4 +1,4 @@
-#include "game/actors/particles/ball_firework_particle.h"
+#include "game/actors/particles/marbles/ball_firework_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/fade.h"

@@ -1,4 +1,4 @@
-#include "game/actors/particles/level_failed_ball_particle.h"
+#include "game/actors/particles/marbles/level_failed_ball_particle.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/actors/particles/bubble_particle.h"
+#include "game/actors/particles/scenery/bubble_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/fade.h"

@@ -1,4 +1,4 @@
-#include "game/actors/particles/hourglass_intro_particle.h"
+#include "game/actors/particles/flights/hourglass_intro_particle.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/fade.h"

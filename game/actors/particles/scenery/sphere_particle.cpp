@@ -1,4 +1,4 @@
-#include "game/actors/particles/sphere_particle.h"
+#include "game/actors/particles/scenery/sphere_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/util/phase.h"

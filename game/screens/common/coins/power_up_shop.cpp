@@ -1,14 +1,14 @@
-#include "game/screens/common/power_up_shop.h"
+#include "game/screens/common/coins/power_up_shop.h"
 
 #include "framework/bridges/analytics.h"
 #include "framework/graphics/draw_scopes.h"
 #include "framework/scene/board.h"
 #include "framework/util/strings.h"
-#include "game/actors/particles/token_particle.h"
+#include "game/actors/particles/flights/token_particle.h"
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
-#include "game/screens/common/coin_flight.h"
+#include "game/screens/common/coins/coin_flight.h"
 
 namespace {
 

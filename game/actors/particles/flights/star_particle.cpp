@@ -1,4 +1,4 @@
-#include "game/actors/particles/star_particle.h"
+#include "game/actors/particles/flights/star_particle.h"
 
 #include <array>
 

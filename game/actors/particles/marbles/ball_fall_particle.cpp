@@ -1,4 +1,4 @@
-#include "game/actors/particles/ball_fall_particle.h"
+#include "game/actors/particles/marbles/ball_fall_particle.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/actors/particles/small_key_pop_particle.h"
+#include "game/actors/particles/flights/small_key_pop_particle.h"
 
 #include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/fade.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actors/particles/looping_flight_particle.h"
+#include "game/actors/particles/flights/looping_flight_particle.h"
 
 // A star that has been earned, on its way to the star bar.
 class StarParticle : public LoopingFlightParticle {

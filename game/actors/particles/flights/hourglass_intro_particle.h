@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actors/particles/looping_flight_particle.h"
+#include "game/actors/particles/flights/looping_flight_particle.h"
 
 // The hourglass that flies to the clock as a time level starts.
 class HourglassIntroParticle : public LoopingFlightParticle {
