@@ -15,8 +15,10 @@ std::vector<Scene>& AllScenes() {
 }
 
 std::vector<Scene> ChooseScenes(const std::vector<std::string>& prefixes) {
+    std::vector<Scene> scenes = LevelScenes();
+    scenes.insert(scenes.end(), AllScenes().begin(), AllScenes().end());
     std::vector<Scene> chosen;
-    for (const Scene& scene : AllScenes()) {
+    for (const Scene& scene : scenes) {
         const auto begins = [&](const std::string& prefix) { return scene.name.starts_with(prefix); };
         if (prefixes.empty() || std::ranges::any_of(prefixes, begins)) chosen.push_back(scene);
     }
@@ -41,7 +43,7 @@ bool RunGallery(const GalleryOptions& options) {
     bool allSaved = !scenes.empty();
     const auto pathOf = [&](int index) { return fmt::format("{}/{}.png", options.folder, scenes[index].name); };
     const auto photograph = [&](int index) { return Photograph(scenes[index], options.height, pathOf(index)); };
-    RunInProcesses(static_cast<int>(scenes.size()), /*atOnce=*/1, photograph,
+    RunInProcesses(static_cast<int>(scenes.size()), options.jobs, photograph,
                    [&](int index, std::optional<bool> saved) {
                        fmt::print("{} {}\n", saved == true ? "saved " : "FAILED", pathOf(index));
                        allSaved = allSaved && saved == true;

@@ -22,9 +22,13 @@ public:
     SceneList(std::initializer_list<Scene> scenes);
 };
 
+// A scene for each baked level. They are no SceneList, as the resources are not known before the program starts.
+std::vector<Scene> LevelScenes();
+
 struct GalleryOptions {
     std::string folder;
     int height = 1136;
+    int jobs = 1;                       // Drawing in software keeps several cores busy by itself.
     std::vector<std::string> prefixes;  // Of the scenes' names. None means every scene.
 };
 

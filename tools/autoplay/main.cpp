@@ -12,12 +12,13 @@ constexpr int kLeastHeight = 960;
 constexpr int kGreatestHeight = 1386;
 
 CLI::App* AddGalleryCommand(CLI::App& app, autoplay::GalleryOptions& options) {
-    CLI::App* command = app.add_subcommand("gallery", "Save a picture of each screen");
+    CLI::App* command = app.add_subcommand("gallery", "Save a picture of each screen, boss and level");
     command->add_option("folder", options.folder, "Where the PNG files go")->required();
     command->add_option("prefixes", options.prefixes, "Only the scenes whose names begin so");
     command->add_option("--height", options.height, "The height of the virtual screen")
         ->check(CLI::Range(kLeastHeight, kGreatestHeight))
         ->capture_default_str();
+    command->add_option("-j,--jobs", options.jobs, "Pictures taken at once")->check(CLI::PositiveNumber);
     command->add_flag("--tablet", engine::settings().tablet, "Lay the screens out as on a tablet");
     return command;
 }

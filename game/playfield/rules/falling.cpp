@@ -117,7 +117,8 @@ private:
     void Release(std::unique_ptr<BallFallParticle> particle, int chain) {
         particle->setSpeed(4.4f);
         particle->setScoreChain(chain);
-        if (chain != kNoChain) board_.scoring.chains[chain].ballInfoId = shotId_;
+        // A lightning orb pops last and for no shot; what it drops must not cost the shot its whole chain.
+        if (chain != kNoChain && shotId_ != 0) board_.scoring.chains[chain].ballInfoId = shotId_;
         particle->drawWhilePaused = true;
         particle->setPause(pause_);
         particle->setSrcVector(0, -4);

@@ -11,7 +11,7 @@ struct LevelsOptions {
     std::vector<std::string> names;  // See ChooseLevels.
     bool casual = false;
     int speedLevel = 0;
-    int tries = 5;
+    int tries = 8;
     int stars = 1;          // A level counts as won with so many.
     bool everyTry = false;  // Go on after a win, to measure how often it comes.
     unsigned seed = 1;

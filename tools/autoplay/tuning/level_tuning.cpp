@@ -12,7 +12,7 @@
 namespace autoplay {
 namespace {
 
-constexpr double kSlowest = 0.07;
+constexpr double kSlowest = 0.05;
 constexpr double kEasing = 0.85;  // Of the speed, when a level proves too hard after all.
 constexpr int kMostEasings = 4;
 constexpr int kScoreStep = 500;
