@@ -103,7 +103,7 @@ public:
     void ReadLine(std::string_view line) {
         if (line.starts_with("SPEED")) {
             const auto speed = ValueOf<float>(line);
-            if (speed && std::isfinite(*speed)) Set(&LevelInfo::speed, *speed * 0.5f);
+            if (speed && std::isfinite(*speed)) Set(&LevelInfo::speed, *speed * kCatalogueSpeedUnit);
         } else if (const auto value = ValueOf<int>(line)) {
             ReadInteger(line, *value);
         }

@@ -56,5 +56,8 @@ struct LevelInfo {
     std::array<int, kLadderSteps> rivalLadder{};  // The computer rivals' scores.
 };
 
+// A level list gives its speeds in halves of a pixel per tick.
+inline constexpr float kCatalogueSpeedUnit = 0.5f;
+
 // The marbles have further to go on a tall screen, so they come down faster.
 float AspectSpeedFactor(float aspect);

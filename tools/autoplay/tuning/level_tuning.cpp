@@ -16,6 +16,8 @@ constexpr double kSlowest = 0.05;
 constexpr double kEasing = 0.85;  // Of the speed, when a level proves too hard after all.
 constexpr int kMostEasings = 4;
 constexpr int kScoreStep = 500;
+// Less than one star is a loss, and whoever clears a level without finding its jackpot has not lost.
+constexpr double kMostForOneStar = 50000;
 
 // From 0 at the start of the campaign to 1 at its end. The bonus levels are played at about the second world.
 double Progress(int world, double along) {
@@ -40,7 +42,7 @@ std::array<int, kCount> Rising(const std::array<double, kCount>& scores) {
     return rounded;
 }
 
-// Runs the attempts at one level.
+// Runs the attempts at one level. Its speeds are in pixels per tick until the result is given.
 class Tuner {
 public:
     Tuner(LevelNumber level, int tries)
@@ -61,6 +63,7 @@ public:
             tuning_.speed = std::max(tuning_.speed * kEasing, kSlowest);
         }
         if (!expertScores_.empty()) SetScores(tuning_, casualScores_, expertScores_);
+        tuning_.speed /= kCatalogueSpeedUnit;
         return tuning_;
     }
 
@@ -136,7 +139,7 @@ void SetScores(LevelTuning& tuning, std::vector<int> casual, std::vector<int> ex
 
     // Three stars are a casual player's very good day, and the expert's ordinary one.
     const double three = std::min(std::max(Quantile(casual, 0.9), std::midpoint(usual, masterly)), 0.93 * masterly);
-    const double one = 0.5 * lowest;
+    const double one = std::min(0.5 * lowest, kMostForOneStar);
     tuning.stars = Rising<3>({one, std::max(std::min(0.9 * usual, 0.8 * three), 1.2 * one), three});
     tuning.rivals = Rising<4>(
         {0.7 * lowest, std::min(0.9 * usual, 0.75 * three), three, std::max(Quantile(expert, 0.8), 1.15 * three)});
