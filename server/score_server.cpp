@@ -20,11 +20,23 @@ constexpr int kHttpFirstServerError = 500;
 constexpr int kIdleSeconds = 2;
 constexpr int kStallSeconds = 5;
 constexpr int kRequestsPerConnection = 100;
+constexpr std::uint64_t kBytesPerConnection = 1 << 20;  // The game's longest request has under a thousand.
 
 // The library's default would let a second server share the port unnoticed.
 void AllowQuickRestart(socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// Sees every TLS record. The library keeps all of a request's head in memory, however long it goes on.
+void CutOffFlood(int /*sent*/, int /*version*/, int /*type*/, const void* /*data*/, std::size_t /*size*/, SSL* tls,
+                 void* /*context*/) {
+    if (BIO_number_read(SSL_get_rbio(tls)) > kBytesPerConnection) shutdown(SSL_get_fd(tls), SHUT_RDWR);
+}
+
+bool SetUpTls(SSL_CTX& context, const Certificate& certificate) {
+    SSL_CTX_set_msg_callback(&context, CutOffFlood);
+    return certificate.InstallIn(context);
 }
 
 // Every answer goes out whole and plain: the library throws on some ranges, and compresses at great cost.
@@ -51,7 +63,7 @@ Handling MarkAsFailure(const httplib::Request& request, httplib::Response& respo
 class ScoreServer::Listener : public httplib::SSLServer {
 public:
     Listener(ScoreStore& store, const ServerOptions& options)
-        : SSLServer([&](SSL_CTX& context) { return options.certificate.InstallIn(context); }),
+        : SSLServer([&](SSL_CTX& context) { return SetUpTls(context, options.certificate); }),
           service_(store, options.service) {
         new_task_queue = [threads = options.threads] {
             return std::make_unique<httplib::ThreadPool>(threads).release();

@@ -112,6 +112,11 @@ TEST_F(RefusalsTest, OddMethodsAndHeadersDoNoHarm) {
     EXPECT_EQ(List("count=60&hs=player"), "0\t0\t0\t0\n");
 }
 
+TEST_F(RefusalsTest, AnEndlessRequestIsCutOff) {
+    EXPECT_EQ(Ask("datetime.php?" + std::string(4 << 20, 'x')), "");
+    EXPECT_EQ(Submit(kPlayer), "Success");
+}
+
 TEST_F(RefusalsTest, ASecondServerGetsNeitherTheDatabaseNorThePort) {
     ServerOptions options = Options();
     EXPECT_FALSE(ScoreServer().Start(options));

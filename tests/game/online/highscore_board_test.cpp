@@ -1,6 +1,8 @@
 #include "game/online/high_scores/highscore_board.h"
 
+#include "engine/files.h"
 #include "game/online/tournament_manager.h"
+#include "server/score_store.h"
 #include "tests/support/online_game_test.h"
 
 namespace {
@@ -79,6 +81,16 @@ TEST_F(HighscoreBoardTest, FollowsTheConnection) {
         Settle();
         EXPECT_EQ(Places().size(), connected ? 5u : 0u);
     }
+}
+
+TEST_F(HighscoreBoardTest, EscapesTheIdAndSignsItRaw) {
+    const std::string id = "a&s=1 #%41+";
+    engine::RemoveFile(Board::GetDataFolder() + "dot.gif");  // A stored id would win over the new one.
+    Board::SetUniqueID(id);
+    ASSERT_EQ(Board::GetUniqueID(), id);
+    OpenAt(/*place=*/3, /*total=*/5);
+    EXPECT_EQ(board->OwnPosition(), 3);
+    EXPECT_EQ(scoreServer.Store().ReadHighScores({.id = id, .count = 1}).value().ownPlace, 3);
 }
 
 TEST_F(HighscoreBoardTest, EscapesTheCountry) {

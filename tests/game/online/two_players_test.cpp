@@ -74,12 +74,19 @@ protected:
         return names;
     }
 
-    // Each ticket level is replaced by a small one, on which any win earns three stars.
-    void EarnTickets() {
+    // Replaces the field's level, so that nothing here depends on how hard the real ones are. Any win earns three stars.
+    void WinSmallLevelOn(GameBoard& field) {
         LevelInfo easy = QuietLevelInfo();
         easy.oneStarScore = 1;
         easy.twoStarScore = 2;
         easy.threeStarScore = 3;
+        field.LoadLevel(SketchLevel({"R R R R R R R R R R", "R R R R 29 R R R R"}), easy);
+        ASSERT_TRUE(Player(*driver, kExpert, /*seed=*/1).Play(field).Won());
+        ASSERT_TRUE(WaitFor<LevelCompletedBoard>(*driver, kLongWait));
+        server.Settle(*driver);
+    }
+
+    void EarnTickets() {
         ASSERT_TRUE(TournamentManager::ShouldPromoteNewContest());
         for (int ticket = 1; ticket <= TournamentManager::kTicketsToJoin; ++ticket) {
             int world = 0;
@@ -88,9 +95,7 @@ protected:
             Board::PopAllBoards();
             gPlayerProfile.SetLevelPack(world);
             gPlayerProfile.SetLevel(level);
-            const GameBoard& field = OpenField(SketchLevel({"R R R R R R R R R R", "R R R R 29 R R R R"}), easy);
-            ASSERT_TRUE(Player(*driver, kExpert, ticket).Play(field).Won());
-            ASSERT_TRUE(WaitFor<LevelCompletedBoard>(*driver, kLongWait));
+            ASSERT_NO_FATAL_FAILURE(WinSmallLevelOn(Board::SetBoard<GameBoard>(/*tournament=*/false)));
             ASSERT_EQ(TournamentManager::GetTickets(), ticket);
         }
     }
@@ -123,35 +128,27 @@ protected:
         Tap(HighscoreBoard::Button::Ok);
     }
 
-    // Answers the score, or 0 when none of a few tries won it.
-    int WinContestLevel(int number, unsigned seed) {
-        for (unsigned attempt = 0; attempt < 5; ++attempt) {
-            EXPECT_TRUE(OpenContestMap() && TapDot(*driver, ContestDotCode(number)));
-            EXPECT_TRUE(Reach<AchWorldDialogBoard>());
-            Tap(AchWorldDialogBoard::Button::Play);
-            const GameBoard* field = WaitFor<GameBoard>(*driver);
-            if (!field) return 0;
-            if (!Player(*driver, kExpert, seed + attempt).Play(*field).Won()) continue;
-            WaitFor<LevelCompletedBoard>(*driver, kLongWait);
-            server.Settle(*driver);
-            return TournamentManager::GetScore(TournamentManager::GetContestWorld(number - 1),
-                                               TournamentManager::GetContestLevel(number - 1));
-        }
-        return 0;
+    void WinContestLevel(int number, Installation& installation) {
+        ASSERT_TRUE(OpenContestMap() && TapDot(*driver, ContestDotCode(number)));
+        ASSERT_TRUE(Reach<AchWorldDialogBoard>());
+        Tap(AchWorldDialogBoard::Button::Play);
+        GameBoard* field = WaitFor<GameBoard>(*driver);
+        ASSERT_TRUE(field);
+        ASSERT_NO_FATAL_FAILURE(WinSmallLevelOn(*field));
+        const int score = TournamentManager::GetScore(TournamentManager::GetContestWorld(number - 1),
+                                                      TournamentManager::GetContestLevel(number - 1));
+        ASSERT_GT(score, 0);
+        installation.contestScore += score;
     }
 
-    void Compete(Installation& installation, unsigned seed) {
+    void Compete(Installation& installation, int levels) {
         Start(installation);
         WinUpTo({kMysticalJungle, 20});
         SkipTutorials();
         ASSERT_NO_FATAL_FAILURE(EarnTickets());
         ASSERT_NO_FATAL_FAILURE(JoinAs(installation.nickname));
         ASSERT_NO_FATAL_FAILURE(BrowseHighScores(installation.nickname));
-        for (const int number : {1, 2}) {
-            const int score = WinContestLevel(number, seed);
-            ASSERT_GT(score, 0) << "contest level " << number;
-            installation.contestScore += score;
-        }
+        for (int number = 1; number <= levels; ++number) ASSERT_NO_FATAL_FAILURE(WinContestLevel(number, installation));
     }
 
     void CollectPrizeOnce(const Installation& installation, int coins) {
@@ -162,7 +159,7 @@ protected:
         ASSERT_TRUE(WaitFor<TournamentPrizeDialog>(*driver));
         Tap(TournamentPrizeDialog::Button::Ok);
         ASSERT_TRUE(WaitFor<TournamentResultsDialog>(*driver));
-        EXPECT_THAT(NamesInView(), ElementsAre(winner->nickname, runnerUp->nickname));
+        EXPECT_THAT(NamesInView(), ElementsAre(bob.nickname, ann.nickname));
         Tap(TournamentResultsDialog::Button::Ok);
 
         Start(installation, kAfterTheEnd);
@@ -174,8 +171,6 @@ protected:
     LocalServer server;
     Installation ann{"Ann"};
     Installation bob{"Bob"};
-    const Installation* winner = &ann;
-    const Installation* runnerUp = &bob;
     std::vector<std::string> namesAroundLastPlayer;
     engine::LogCapture log;
     std::optional<Driver> driver;
@@ -183,13 +178,13 @@ protected:
 
 TEST_F(TwoPlayersTest, CompeteAndEachGetThePrizeOfTheirPlaceOnce) {
     server.AddPlayers(200, /*best=*/100'000'000);
-    ASSERT_NO_FATAL_FAILURE(Compete(ann, /*seed=*/10));
-    ASSERT_NO_FATAL_FAILURE(Compete(bob, /*seed=*/20));
+    ASSERT_NO_FATAL_FAILURE(Compete(ann, /*levels=*/1));
+    ASSERT_NO_FATAL_FAILURE(Compete(bob, /*levels=*/2));
     EXPECT_THAT(namesAroundLastPlayer, Contains("Ann"));
 
-    if (bob.contestScore > ann.contestScore) std::swap(winner, runnerUp);
-    CollectPrizeOnce(*runnerUp, /*coins=*/1500);
-    CollectPrizeOnce(*winner, /*coins=*/2500);
+    ASSERT_GT(bob.contestScore, ann.contestScore);
+    CollectPrizeOnce(ann, /*coins=*/1500);
+    CollectPrizeOnce(bob, /*coins=*/2500);
 }
 
 }  // namespace
