@@ -2,7 +2,7 @@
 
 #include "engine/files.h"
 #include "game/online/tournament_manager.h"
-#include "server/score_store.h"
+#include "server/storage/score_store.h"
 #include "tests/support/online_game_test.h"
 
 namespace {

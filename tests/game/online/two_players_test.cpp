@@ -74,7 +74,8 @@ protected:
         return names;
     }
 
-    // Replaces the field's level, so that nothing here depends on how hard the real ones are. Any win earns three stars.
+    // Replaces the field's level, so that nothing here depends on how hard the real ones are. Any win earns three
+    // stars.
     void WinSmallLevelOn(GameBoard& field) {
         LevelInfo easy = QuietLevelInfo();
         easy.oneStarScore = 1;
