@@ -41,6 +41,8 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, Options& o
     app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
     app.add_option("--window", options.windowSize, "The window's size, such as 640x1136")->type_name("WxH");
     app.add_option("--settings", options.settingsFile, "A JSON file that overrides the settings")->type_name("FILE");
+    app.add_flag_callback(
+        "--verbose", [] { engine::ShowTraces(true); }, "Print ordinary events too, not only faults");
     app.set_version_flag("--version", "Zingbolt! " ZINGBOLT_VERSION);
     try {
         app.parse(argc, argv);

@@ -16,6 +16,15 @@ void Log(fmt::format_string<Args...> format, Args&&... args) {
     LogLine(fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+// A trace tells of an ordinary event. It reaches the terminal only when asked for, and a LogCapture always.
+void TraceLine(std::string_view text);
+void ShowTraces(bool show);
+
+template <typename... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args) {
+    TraceLine(fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
 // Collects the log, in place of printing it, for as long as it lives. Of nested captures the newest gets the lines.
 class LogCapture {
 public:

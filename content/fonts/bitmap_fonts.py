@@ -32,11 +32,11 @@ class Style(NamedTuple):
 
 
 STYLES = {
-    "oingo24": Style(TEXT_FONT, 23, 11, 26.4, 1.9),
-    "oingo32": Style(TEXT_FONT, 30, 13, 34.3, 2.4),
+    "oingo24": Style(TEXT_FONT, 25, 11, 26.4, 2),
+    "oingo32": Style(TEXT_FONT, 32, 13, 34.3, 2.4),
     "oingo40": Style(TEXT_FONT, 38, 14, 42, 2.9),
     "oingo48": Style(HEADLINE_FONT, 42, 16, 50, 3.1, foot="#d8d0e6"),
-    "oingo24_trans": Style(TEXT_FONT, 20, 8, 18.5, 1.6),
+    "oingo24_trans": Style(TEXT_FONT, 25, 8.5, 18.5, 2),
     "oingo50_num": Style(HEADLINE_FONT, 62, 22, 66, 4.4, foot="#ffe08a"),
 }
 WORLD_STYLE = Style(HEADLINE_FONT, 30, 12, 36, 2.6, spacing=-36, foot="#ffe9a8", margin=14)

@@ -105,7 +105,7 @@ void Device::AskForText(const std::string& title, const std::string& text) {
 void Device::Share(const std::string& text) {
     engine::SetClipboardText(text);
     app_.ShowModal(std::make_unique<NoticeDialog>(
-        "Share", "The message is on your clipboard.\nPaste it wherever your friends will see it!"));
+        "Share", "The message is on your clipboard.\nPaste it where your friends will see it!"));
 }
 
 }  // namespace desktop

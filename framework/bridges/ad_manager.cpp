@@ -58,7 +58,7 @@ void UpdateInterstitial() {
         if (engine::WallClockSeconds() <= sAds.interstitialFailureTime + kSecondsBetweenLoadAttempts) return;
         AdManager::StartLoadInterstitial(ad.unitId.c_str());
     } else if (ad.IsStale()) {
-        engine::Log("NVADMOB AdManager:invalidateintestitial");
+        engine::Trace("NVADMOB AdManager:invalidateintestitial");
         ad.Enter(AD_IDLE, NVAdMob::kInvalidateInterstitial);
         AdManager::StartLoadInterstitial(ad.unitId.c_str());
     }
@@ -66,7 +66,7 @@ void UpdateInterstitial() {
 
 void UpdateRewardedAd() {
     if (!sAds.rewarded.IsStale()) return;
-    engine::Log("NVADMOB AdManager:InvalidateRewardedAd");
+    engine::Trace("NVADMOB AdManager:InvalidateRewardedAd");
     sAds.rewarded.Enter(AD_IDLE, NVAdMob::kInvalidateRewardedAd);
     AdManager::StartLoadRewardedAd(sAds.rewarded.unitId.c_str());
 }
@@ -132,41 +132,41 @@ AdStatus AdManager::RewardedAdStatus() { return sAds.rewarded.status; }
 void NVAdMob::admobInterstitialLoaded() {
     sAds.interstitial.MarkLoaded();
     sAds.retryInterstitial = false;
-    engine::Log("NVADMOB AdManager:admobInterstitialLoaded: {}", sAds.interstitial.loadTime);
+    engine::Trace("NVADMOB AdManager:admobInterstitialLoaded: {}", sAds.interstitial.loadTime);
 }
 
 void NVAdMob::admobInterstitialFailed() {
-    engine::Log("NVADMOB AdManager:admobInterstitialFailed");
+    engine::Trace("NVADMOB AdManager:admobInterstitialFailed");
     sAds.interstitial.status = AD_IDLE;
     sAds.interstitialFailureTime = engine::WallClockSeconds();
 }
 
 void NVAdMob::admobInterstitialShown() {
-    engine::Log("NVADMOB AdManager:admobInterstitialShown");
+    engine::Trace("NVADMOB AdManager:admobInterstitialShown");
     sAds.interstitial.status = AD_SHOWING;
 }
 
 void NVAdMob::admobInterstitialClosed() {
-    engine::Log("NVADMOB AdManager:admobInterstitialClosed");
+    engine::Trace("NVADMOB AdManager:admobInterstitialClosed");
     sAds.interstitial.status = AD_IDLE;
 }
 
 void NVAdMob::admobRewardedAdLoaded() {
-    engine::Log("NVADMOB AdManager:admobRewardedAdLoaded");
+    engine::Trace("NVADMOB AdManager:admobRewardedAdLoaded");
     sAds.rewarded.MarkLoaded();
 }
 
 void NVAdMob::admobRewardedAdFailed() {
-    engine::Log("NVADMOB AdManager:admobRewardedAdFailed");
+    engine::Trace("NVADMOB AdManager:admobRewardedAdFailed");
     sAds.rewarded.status = AD_IDLE;
 }
 
 void NVAdMob::admobRewardedAdRewarded(const char* rewardType, int amount) {
-    engine::Log("NVADMOB AdManager:admobRewardedAdRewarded");
+    engine::Trace("NVADMOB AdManager:admobRewardedAdRewarded");
     EndRewardedAd(true, rewardType, amount);
 }
 
 void NVAdMob::admobRewardedAdClosed() {
-    engine::Log("NVADMOB AdManager:admobRewardedAdClosed");
+    engine::Trace("NVADMOB AdManager:admobRewardedAdClosed");
     EndRewardedAd(false, nullptr, 0);
 }

@@ -100,13 +100,13 @@ std::string GetMD5Hash(const std::string& text) {
 }
 
 void NVKSink::nvksinkInputSuccess(const char* text) {
-    engine::Log("NVKSINK nvksinkInputSuccess");
+    engine::Trace("NVKSINK nvksinkInputSuccess");
     EndInput(text ? text : "");
 }
 
 void NVKSink::nvksinkInputCanceled() {
-    engine::Log("NVKSINK nvksinkInputCanceled");
+    engine::Trace("NVKSINK nvksinkInputCanceled");
     EndInput(std::nullopt);
 }
 
-void NVKSink::nvksinkDialogClosed(int /*button*/) { engine::Log("NVKSINK nvksinkDialogClosed"); }
+void NVKSink::nvksinkDialogClosed(int /*button*/) { engine::Trace("NVKSINK nvksinkDialogClosed"); }

@@ -37,13 +37,13 @@ void GCManager::CompleteAchievement(const char* achievementId) {
 void GCManager::ShowAchievements() { CallNative(NVGC::kShowAchievements); }
 
 void NVGC::signedIn() {
-    engine::Log("NVGC signedIn");
+    engine::Trace("NVGC signedIn");
     GameDelegate::Get().GameServicesSignedIn();
     CallNative(kLoadAchievements);
 }
 
 void NVGC::achievementLoaded(const char* achievementId, int steps, int state) {
     if (!achievementId) return;
-    engine::Log("NVGC achievementLoaded {}", achievementId);
+    engine::Trace("NVGC achievementLoaded {}", achievementId);
     GameDelegate::Get().AchievementLoaded(achievementId, steps, state);
 }

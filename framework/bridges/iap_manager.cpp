@@ -101,14 +101,14 @@ void NVBilling::nvbillingProductPurchaseSuccess(const char* productId, const cha
 void NVBilling::nvbillingProductPurchaseRestored(const char* productId, const char* token, const char* receipt,
                                                  const char* signature) {
     if (!productId) return;
-    engine::Log("NVBILLING nvbillingProductPurchaseRestored: {}", productId);
+    engine::Trace("NVBILLING nvbillingProductPurchaseRestored: {}", productId);
     DeliverPurchase({productId, token, receipt, signature});
 }
 
 void NVBilling::nvbillingProductPurchaseFailure(const char* productId, int errorCode) {
-    engine::Log("NVBILLING nvbillingProductPurchaseFailure");
+    engine::Trace("NVBILLING nvbillingProductPurchaseFailure");
     if (!sBilling.listener) return;
-    engine::Log("NVBILLING sku = {}, errorCode = {}", productId ? productId : "null", errorCode);
+    engine::Trace("NVBILLING sku = {}, errorCode = {}", productId ? productId : "null", errorCode);
     if (ListenerExists()) sBilling.listener->ProductPurchaseFailed(productId ? productId : "", errorCode);
-    if (productId) engine::Log("NVBILLING releasing chars");
+    if (productId) engine::Trace("NVBILLING releasing chars");
 }

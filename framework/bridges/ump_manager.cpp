@@ -77,14 +77,14 @@ void ActivateAdsAndAnalytics() {
 }
 
 void NVUMP::nvumpShowTOSAndAgeDismissed(bool oldEnough) {
-    engine::Log("NVUMP nvumpShowTOSAndAgeDismissed {:d}", oldEnough);
+    engine::Trace("NVUMP nvumpShowTOSAndAgeDismissed {:d}", oldEnough);
     sConsent.age = oldEnough ? AGE_16_OR_OLDER : AGE_UNDER_16;
     UDSetInteger(kAgeKey, sConsent.age);
 }
 
 void NVUMP::nvumpConsentResult() {
-    engine::Log("NVUMP nvumpConsentResult");
+    engine::Trace("NVUMP nvumpConsentResult");
     sConsent.requestFinished = true;
 }
 
-void NVUMP::nvumpShowPrivacyOptionsDismissed() { engine::Log("NVUMP nvumpShowPrivacyOptionsDismissed"); }
+void NVUMP::nvumpShowPrivacyOptionsDismissed() { engine::Trace("NVUMP nvumpShowPrivacyOptionsDismissed"); }

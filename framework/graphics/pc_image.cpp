@@ -57,7 +57,7 @@ PCImage::~PCImage() {
 }
 
 void PCImage::Init(std::string_view path, ImageFolder folder) {
-    if (folder == ImageFolder::Data) engine::Log("pcimage from data");
+    if (folder == ImageFolder::Data) engine::Trace("pcimage from data");
     texture_ = engine::LoadTexture(FolderPath(folder, sUseCleanResourceFolder) + std::string(path));
     loadedTexture_ = texture_ != nullptr;
     if (texture_) return SetSource(RectOf(0, 0, texture_->Width(), texture_->Height()));
@@ -163,5 +163,5 @@ void PCImage::EndDraw(Graphics* g) {
 
 void PCImage::SetResolutionExtension(std::string_view extension) {
     sResExtension = extension.substr(0, kMaxResolutionExtension);
-    engine::Log("SETTING RESOLUTION EXTENSION TO {}", sResExtension);
+    engine::Trace("SETTING RESOLUTION EXTENSION TO {}", sResExtension);
 }

@@ -26,19 +26,19 @@ bool AppDelegate::OnLaunch() {
     GameDelegate::SetRunning(game_.get());
     InitKSink();
     scene_ = BoardScene::createScene();
-    engine::LogLine("APP__LAUNCH");
+    engine::Trace("APP__LAUNCH");
     return true;
 }
 
 void AppDelegate::OnEnterBackground() {
-    engine::LogLine("APP__BG");
+    engine::Trace("APP__BG");
     engine::PauseAllAudio();
     PauseKSink();
     if (scene_) scene_->appDidEnterBackground();
 }
 
 void AppDelegate::OnEnterForeground() {
-    engine::LogLine("APP__FG");
+    engine::Trace("APP__FG");
     engine::ResumeAllAudio();
     ResumeKSink();
     if (scene_) scene_->appWillEnterForeground();

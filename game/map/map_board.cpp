@@ -50,7 +50,7 @@ void SelectLevel(int world, int code) {
         gPlayerProfile.SetLevel(TournamentManager::GetContestLevel(index));
     } else if (world == kAchievementWorld) {
         const int level = gPlayerProfile.AchievementLevel(code - 1);
-        engine::Log("MAPPING play level from {} to {}", code - 1, level);
+        engine::Trace("MAPPING play level from {} to {}", code - 1, level);
         gPlayerProfile.SetLevelPack(kAchievementWorld);
         gPlayerProfile.SetLevel(level);
     } else {

@@ -174,7 +174,7 @@ void MapBoard::TapBonusDot(const LevelDot& dot) {
     }
     if (focusMode_ != FocusMode::None) return;
     if (dot.locked) return TellLevelLocked();
-    engine::Log("Achievement level not locked");
+    engine::Trace("Achievement level not locked");
     OpenLevelDialog(dot);
 }
 
@@ -199,8 +199,8 @@ void MapBoard::TapContestDot(const LevelDot& dot) {
     }
     if (!ContestRunning()) return;
     if (!ContestJoined()) return OpenTournament();
-    if (!scene_->dots.Playable(dot)) return engine::Log("Contest level locked");
-    engine::Log("Contest level not locked");
+    if (!scene_->dots.Playable(dot)) return engine::Trace("Contest level locked");
+    engine::Trace("Contest level not locked");
     OpenLevelDialog(dot);
 }
 

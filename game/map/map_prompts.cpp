@@ -61,15 +61,15 @@ MapPrompts::Notice MapPrompts::ChooseNotice(bool bonusMap, const MapButtons& map
         if (canJoin && Unseen(TUT_TOURNAMENT_ALL_TICKETS)) return Notice::AllTickets;
     }
     if (gPlayerProfile.CheckForNewDailyMission()) {
-        engine::Log("=== mShouldShowNewDailyMissionDialog");
+        engine::Trace("=== mShouldShowNewDailyMissionDialog");
         return Notice::NewMissions;
     }
     if (mapButtons.HasMissionToClaim() && Unseen(TUT_DAILY_MISSION_CLAIM)) {
-        engine::Log("=== mShouldShowDailyMissionClaimTutorial");
+        engine::Trace("=== mShouldShowDailyMissionClaimTutorial");
         return Notice::ClaimMission;
     }
     if (!bonusMap && mapButtons.HasAchievementToClaim() && Unseen(TUT_ACHIEVEMENT_CLAIM)) {
-        engine::Log("=== TUT_ACHIEVEMENT_CLAIM");
+        engine::Trace("=== TUT_ACHIEVEMENT_CLAIM");
         return Notice::ClaimAchievement;
     }
     return Notice::None;

@@ -7,7 +7,7 @@
 FullscreenAdBoard::FullscreenAdBoard(IntCode message) : message_(message) {
     StopMusic();
     SoundManager::StopAllSounds();
-    engine::LogLine("NVADMOB created fullscreenboard");
+    engine::Trace("NVADMOB created fullscreenboard");
     AdManager::ResetInterstitialPlayCount();
     AdManager::ShowInterstitial();
 }

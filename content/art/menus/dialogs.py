@@ -7,7 +7,8 @@ REVIVE_PRICE = "900"
 def board_pieces():
     return {
         "dialog_base": picture(620, 350, at(0, -3, panel(612, 340))),
-        "tutorial_dialog": picture(620, 300, at(0, -3, panel(612, 290, ("#6fb6f5", "#2c6fd1", "#17347f"), "silver", border=14, corner=40))),
+        # The game centres the text on the picture, so the margin below keeps five lines clear of the headline.
+        "tutorial_dialog": picture(620, 324, at(0, -15, panel(612, 290, ("#6fb6f5", "#2c6fd1", "#17347f"), "silver", border=14, corner=40))),
         # The game draws this one 8 to the right of its text.
         "sync_in_progress_dialog": picture(400, 150, at(-8, -3, panel(372, 130, border=14, corner=36))),
         "achievement_panel": achievement_panel(),
@@ -21,8 +22,8 @@ def button_pieces():
     return {
         "dialog_ok_button": picture(176, 100, at(0, -3, text_button(164, 86, "green", "OK"))),
         "dialog_close_button": picture(96, 96, at(0, -2, round_button(39, "red", close_icon(40)))),
-        # Round, because the level-start dialogs fan their stock badges out about it.
-        "level_selection_prepare_play": picture(156, 156, round_button(66, "green", caption("Play", 45, "green"))),
+        # Round and set low, because the level-start dialogs fan their stock badges out above it.
+        "level_selection_prepare_play": picture(156, 156, at(0, 6, round_button(61, "green", caption("Play", 42, "green")))),
         "revive_button_continue_playing": revive_button("green", price),
         "revive_button_continue_playing_free": revive_button("green", headline("Free", 42)),
         "revive_button_continue_playing_rewarded_ads": revive_button("sky", at(-54, 1, video_icon(42)) + at(24, 0, headline("Free", 40))),
@@ -51,12 +52,16 @@ def tournament_pieces():
         "tournament_tutorial_help_ticket": picture(84, 64, at(-5, -5, ticket(56), turn=-22), at(4, 5, ticket(62), turn=-6)),
         "tournament_tutorial_help_medals": picture(88, 60, medals),
         "tournament_tutorial_help_prize": picture(84, 72, chest(64, opened=True)),
-        "tournament_tutorial_replay_medals": picture(124, 144, at(0, -32, medals, scale=1.35), at(0, 36, round_button(30, "green", replay_icon(34)))),
+        "tournament_tutorial_replay_medals": picture(124, 144, at(-14, -32, medals, scale=1.15), at(-14, 30, round_button(30, "green", replay_icon(34)))),
         "tournament_tutorial_mystical_jungle": picture(116, 160, at(0, 26, island(52, "teal"), at(6, 2, palm()), at(-28, 6, toadstool()),
                                                                     at(32, 8, sprig(24))), sparkles(90, 110, 5, 7, "#a8ffe4")),
-        "dialog_small_achievement_world": picture(140, 190, at(0, -14, rays(70)), at(0, 30, island(60, "green"), mirrored(at(40, 4, sprig(26))),
-                                                                                    at(0, -40, trophy(96))), at(30, -56, sparkle(14))),
+        "dialog_small_achievement_world": picture(140, 190, at(-6, 0, trophy_island(), scale=.9)),
     }
+
+
+def trophy_island():
+    ground = island(60, "green") + mirrored(at(40, 4, sprig(26)))
+    return at(0, -14, rays(70)) + at(0, 30, ground, at(0, -40, trophy(96))) + at(30, -56, sparkle(14))
 
 
 def revive_button(tone, offer):

@@ -2,6 +2,7 @@
 from art.kit import *
 
 SIZE = 60
+TILE = 53  # The game writes names and scores right up to a portrait, so it keeps a margin.
 
 
 def yeti():
@@ -63,12 +64,12 @@ RIVALS = [(yeti, "blue"), (windy, "teal"), (smokey, "orange"), (shieldy, "red"),
 
 
 def portrait(face, tone):
-    tile = box(SIZE, SIZE, 5)
-    return picture(SIZE, SIZE, fill(tile, domed(tone)), clip(tile, rays(48, 10, WHITE, .4), at(0, 1, face, scale=.57)))
+    tile = box(TILE, TILE, 6)
+    return picture(SIZE, SIZE, fill(tile, domed(tone)), clip(tile, rays(48, 10, WHITE, .4), at(0, 1, face, scale=.51)))
 
 
 def portrait_pieces():
     pieces = {f"level_selection_portrait_{number}": portrait(face(), tone) for number, (face, tone) in enumerate(RIVALS, 1)}
     pieces["level_selection_portrait_mascot"] = portrait(at(0, 13, mascot(40)), "sky")
-    pieces["fb_friend_border"] = picture(76, 76, tube(box(58, 59, 8, 0, -.5), "gold", 4.5, 1.4, 1))
+    pieces["fb_friend_border"] = picture(76, 76, tube(box(TILE - 2, TILE - 2, 8, 0, -1.5), "gold", 4.5, 1.4, 1))
     return pieces

@@ -7,6 +7,7 @@ from art.screens.score_strip import MEDAL_TONES, medallion, strip_fade, strip_pi
 PREFIX = "level_selection_prepare_"
 EMBER = ("#e8607a", "#9c2150", "#4d0f38")
 SOOT = ("#8a2c58", "#54143f", "#2e0b2c")
+SHOP_RADIUS = 51  # Any larger, and the middle button touches the level's number.
 GOALS = (("Free the Key", "magenta"), ("Collect the Keys", "teal"), ("Beat the Clock", "sky"), ("Defeat the Boss", "red"))
 
 
@@ -60,9 +61,9 @@ def star_pieces():
 def shop_pieces():
     # Where each badge has its symbol, and where the game writes its count.
     badges = {"steel_ball": ((27, 34), (54, 23)), "bumper": ((29, 23), (56, 32)), "flying_bomb": ((53, 28), (69, 53))}
-    return {**{f"purchase_{name}": shop.purchase_button(name, 56) for name in badges},
+    return {**{f"purchase_{name}": shop.purchase_button(name, SHOP_RADIUS) for name in badges},
             **{f"status_{name}s": shop.stock_badge(name, *points) for name, points in badges.items()},
-            "purchase_coins": shop.coins_button(), "purchase_not_available": shop.not_available(),
+            "purchase_coins": shop.coins_button(), "purchase_not_available": shop.not_available(SHOP_RADIUS),
             "button_starter_pack": shop.starter_pack_button(), "button_starter_pack_glow": shop.starter_pack_glow()}
 
 

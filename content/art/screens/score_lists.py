@@ -45,7 +45,7 @@ def podium_bar(tone):
 
 
 def portrait_frame():
-    return picture(64, 62, tube(box(51, 51, 9), "gold", 4.5, 1.5, 0))
+    return picture(64, 62, tube(box(45, 45, 8), "gold", 4.5, 1.5, 0))
 
 
 def lost_signal():

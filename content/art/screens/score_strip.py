@@ -21,7 +21,7 @@ def strip_window(width, height, tone="night"):
 def strip_fade(width, height, tone="night"):
     """Lies over the window, so that rows sink into its ends."""
     dark = mix(shades(tone).base, shades(tone).dark, .5)
-    return picture(width, height, fill(box(width - 2, height - 4, 10), linear((0, dark, 1), (.012, dark, 1), (.06, dark, 0), (.94, dark, 0),
+    return picture(width, height, fill(box(width - 2, height - 4, 10), linear((0, dark, 1), (.012, dark, 1), (.035, dark, 0), (.965, dark, 0),
                                                                               (.988, dark, 1), (1, dark, 1), end=(1, 0))))
 
 

@@ -13,8 +13,10 @@ def purchase_button(name, r=62):
     return picture(2 * x, y + 92, at(0, 58 - r, round_button(62, tone, face), scale=r / 62), at(0, 61, tag), origin=(x, y))
 
 
-def not_available():
-    return picture(86, 90, at(0, -3, fill(disc(42), radial((0, INK, .8), (.8, INK, .7), (1, INK, 0))), lock(64)))
+def not_available(r=62):
+    """Lies over a purchase button of the same radius."""
+    veil = fill(disc(42), radial((0, INK, .8), (.8, INK, .7), (1, INK, 0)))
+    return picture(86, 90, at(0, 59 - r, veil, lock(64), scale=r / 62))
 
 
 def purchase_glow():
@@ -31,7 +33,7 @@ def stock_badge(name, symbol, count):
     (x, y), (count_x, count_y) = symbol, count
     end = (count_x + (count_x - x) * .12, count_y + (count_y - y) * .12)
     tab = f"M{x} {y}L{end[0]:.1f} {end[1]:.1f}"
-    return picture(100, 80, stroke(tab, INK, 28), stroke(tab, POWER_UP_TONES[name], 24), stroke(tab, shades("night").dark, 19),
+    return picture(100, 80, stroke(tab, INK, 32), stroke(tab, POWER_UP_TONES[name], 28), stroke(tab, shades("night").dark, 23),
                    at(x - (count_x - x) * .12, y - (count_y - y) * .12, POWER_UPS[name](42 if name == "flying_bomb" else 34)), origin=(0, 0))
 
 

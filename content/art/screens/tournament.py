@@ -53,7 +53,7 @@ def prize_row(index):
 
 def ticket_counter():
     """The game writes "You have" from 16 in, and the count from 30 before the end."""
-    return picture(200, 58, at(0, -1, plaque(198, 52, "plum", corner=16)), at(38, -1, ticket(44), turn=-10))
+    return picture(220, 58, at(0, -1, plaque(218, 52, "plum", corner=16)), at(44, -1, ticket(44), turn=-10))
 
 
 def tickets_button(width):

@@ -77,7 +77,7 @@ void beginDownload() {
         sDownloadQueue.pop_front();
         return;
     }
-    engine::Log("CONSENT begin download {}", WithoutQuery(head.url));
+    engine::Trace("CONSENT begin download {}", WithoutQuery(head.url));
     sDownloadStatus = DownloadStatus::AwaitingAnswer;
     Send({head.url, "nvdownload"});
 }
@@ -118,7 +118,7 @@ void download_response_callback(const engine::HttpResponse& response) {
     if (response.code == kHttpFound) {
         if (FollowRedirect(response.headers)) return;
     } else if (response.code != kHttpOk) {
-        engine::Log("CONSENT error code {}", response.code);
+        engine::Trace("CONSENT error code {}", response.code);
     }
     // The request stays at the head meanwhile, for GetDownloadID.
     Deliver(sDownloadQueue.front(), response.code == kHttpOk ? &response.body : nullptr);
@@ -137,10 +137,10 @@ bool Download(std::string_view url, DownloadCallback callback, int id) {
 
 bool Download(std::string_view url, Board* board, int id) {
     if (!Enqueue({.url = std::string(url), .id = id, .board = board})) {
-        engine::Log("CONSENT could not begin download");
+        engine::Trace("CONSENT could not begin download");
         return false;
     }
-    engine::Log("CONSENT creating dli {}", WithoutQuery(url));
+    engine::Trace("CONSENT creating dli {}", WithoutQuery(url));
     return true;
 }
 

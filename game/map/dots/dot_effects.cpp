@@ -40,7 +40,7 @@ void DotEffects::UpdateStarsEffect(float ticks) {
 }
 
 void DotEffects::AddLandingPoof(const LevelDot& dot) {
-    if (dot.contest) engine::Log("ADDING CONTEST LEVEL STAR EFFECT");
+    if (dot.contest) engine::Trace("ADDING CONTEST LEVEL STAR EFFECT");
     auto& ring = particles_.add<CurvePoofParticle>(std::span(CIRCLE_POLYGON).first(8), &particles_,
                                                    &IMAGE__PERM_WHITE_PARTICLES, /*life=*/1.1f, /*delay=*/0.005f);
     BurstFrom(dot, ring);

@@ -38,7 +38,7 @@ void PlayerProfile::LoadLog() {
     ClearLog();
     auto file = SaveFile::Open(kLogFile);
     if (!file) {
-        engine::Log("LOG: Failed to load");
+        engine::Trace("LOG: Failed to load");
         return;
     }
     TransferLogHeader(*file);
@@ -51,7 +51,7 @@ void PlayerProfile::SaveLog() {
     if (!logLoaded_) return;
     auto file = SaveFile::Create(kLogFile);
     if (file) {
-        engine::Log("LOG: Saving {} entries", log_.entries.size());
+        engine::Trace("LOG: Saving {} entries", log_.entries.size());
         TransferLogHeader(*file);
         file->Count(static_cast<int>(log_.entries.size()));
         for (LevelResult& entry : log_.entries) entry.Transfer(*file);

@@ -124,6 +124,7 @@ void ShowNews(OnlineGame& game, Driver& driver) {
     PublishNews(game.server, /*version=*/1, "https://example.org/", NewsManager::kShowSplashLink);
     NewsManager::CheckForNews();
     game.Rest();
+    gPlayerProfile.CheckForNewDailyMission();  // Or the map opens with the missions.
     Board::SetBoard<MapBoard>(kMysticalJungle + 1, /*centreOnNextLevel=*/true);
     WaitFor<MapBoard>(driver);
     game.Tap(MapBoard::Button::News);
