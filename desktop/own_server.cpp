@@ -27,6 +27,7 @@ OwnServer::OwnServer(const std::string& folder, std::function<server::UnixTime()
     // Written only now that the database is ours, or a second game on this folder would replace the first one's.
     if (!started || !engine::WriteFile(contact_.caFile, engine::AsBytes(certificate->chain))) return;
 
+    engine::RemoveUnfinishedFiles(folder);
     server_ = std::move(server);
     contact_.host = fmt::format("{}:{}", server::kLoopback, server_->Port());
     SwapContactWithSettings();

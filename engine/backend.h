@@ -38,6 +38,7 @@ public:
     virtual bool WantsDraws(const Texture* target) const = 0;  // False when they would be thrown away.
     virtual void Draw(const RenderState& state, const Texture* texture, std::span<const Vertex> vertices) = 0;
     virtual Picture ReadPixels(const Texture* target) = 0;
+    virtual void Finish() {}  // Waits until all that was drawn has become pixels.
 
     // While this is off, nobody will look at the window, and the device may skip what is drawn to it.
     virtual void SetWindowWatched(bool /*watched*/) {}

@@ -14,6 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Ends the name of a file that is still being written. The X's become letters that no other writer has.
+constexpr std::string_view kUnfinishedEnding = ".unfinished-XXXXXX";
+constexpr std::string_view kUnfinishedMark = kUnfinishedEnding.substr(0, kUnfinishedEnding.find('X'));
+
 std::string AsFolder(const fs::path& path) {
     std::error_code error;
     return (fs::absolute(path, error) / "").string();
@@ -41,6 +45,7 @@ const std::string& WritableFolder() { return TheFolders().writable; }
 
 bool SetWritableFolder(std::string_view folder) {
     TheFolders().writable = AsFolder(folder);
+    RemoveUnfinishedFiles(WritableFolder());
     return CreateFolder(WritableFolder()) && AtomicFileWriter(WritableFolder() + "probe").IsOpen();
 }
 
@@ -68,6 +73,17 @@ bool CreateFolder(std::string_view path) {
 
 bool RemoveFile(std::string_view path) { return unlink(FullPath(path).c_str()) == 0; }
 
+void RemoveUnfinishedFiles(std::string_view folder) {
+    std::error_code error;
+    for (fs::directory_iterator file(FullPath(folder), error); file != fs::directory_iterator();
+         file.increment(error)) {
+        const std::string extension = file->path().extension().string();
+        if (extension.size() == kUnfinishedEnding.size() && extension.starts_with(kUnfinishedMark)) {
+            RemoveFile(file->path().string());
+        }
+    }
+}
+
 std::optional<Bytes> ReadFile(std::string_view path) {
     const std::string fullPath = FullPath(path);
     std::error_code error;
@@ -87,7 +103,7 @@ bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) {
 
 AtomicFileWriter::AtomicFileWriter(std::string_view path)
     : path_(FullPath(path)),
-      temporaryPath_(path_ + ".XXXXXX"),
+      temporaryPath_(path_ + std::string(kUnfinishedEnding)),
       descriptor_(mkostemp(temporaryPath_.data(), O_CLOEXEC)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }

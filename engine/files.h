@@ -15,7 +15,7 @@ namespace engine {
 const std::string& ResourceFolder();
 const std::string& WritableFolder();
 
-// Makes the writable folder if need be, and answers whether files can be written there.
+// Makes the writable folder if need be, tidies it, and answers whether files can be written there.
 bool SetWritableFolder(std::string_view folder);
 void SetResourceFolder(std::string_view folder);  // Until this is called: "resources" beside the executable.
 
@@ -24,6 +24,9 @@ bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 bool CreateFolder(std::string_view path);  // With its parents. True when it is there afterwards.
 bool RemoveFile(std::string_view path);
+
+// Removes what an AtomicFileWriter left in a folder because its process was killed.
+void RemoveUnfinishedFiles(std::string_view folder);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<Bytes> ReadFile(std::string_view path);

@@ -95,9 +95,9 @@ void ApplyScissor(const std::optional<Box>& box) {
     glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
 }
 
-GlTexture::PendingPicture Ready(Picture picture) {
-    std::promise<std::optional<Picture>> promise;
-    promise.set_value(std::move(picture));
+GlTexture::PendingPicture Ready(DecodedPixels pixels) {
+    std::promise<DecodedPixels> promise;
+    promise.set_value(std::move(pixels));
     return promise.get_future();
 }
 
@@ -128,7 +128,7 @@ class GlGraphics : public GraphicsDevice {
 public:
     GlGraphics(std::shared_ptr<Window> window, GLuint program)
         : window_(std::move(window)),
-          white_(window_, "", {1, 1}, Ready(Picture::Filled({1, 1}, {255, 255, 255, 255}))),
+          white_(window_, "", {1, 1}, Ready(std::make_shared<Pixel[]>(1, Pixel{255, 255, 255, 255}))),
           surfaceSizeUniform_(glGetUniformLocation(program, "surfaceSize")) {
         glUseProgram(program);
         BindVertexBuffer(program);
@@ -144,11 +144,11 @@ public:
         // Our own pictures are sound, so they decode side by side while the game goes on loading. Of any other, the
         // caller must learn now whether it is.
         if (path.starts_with(ResourceFolder())) {
-            auto decode = [file = std::move(file)] { return DecodePicture(file); };
+            auto decode = [file = std::move(file)] { return DecodePixels(file); };
             return std::make_shared<GlTexture>(window_, path, size, std::async(std::launch::async, std::move(decode)));
         }
-        std::optional<Picture> picture = DecodePicture(file);
-        return picture ? std::make_shared<GlTexture>(window_, path, size, Ready(std::move(*picture))) : nullptr;
+        DecodedPixels pixels = DecodePixels(file);
+        return pixels ? std::make_shared<GlTexture>(window_, path, size, Ready(std::move(pixels))) : nullptr;
     }
 
     std::shared_ptr<Texture> CreateRenderTarget(Size size) override {
@@ -193,6 +193,8 @@ public:
         }
         return picture;
     }
+
+    void Finish() override { glFinish(); }
 
     void SetWindowWatched(bool watched) override { windowWatched_ = watched; }
 

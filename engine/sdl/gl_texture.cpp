@@ -27,8 +27,8 @@ const GlTexture* GlTexture::From(const Texture* texture) {
 
 bool GlTexture::Bind() const {
     if (pending_.valid()) {
-        if (const std::optional<Picture> picture = pending_.get()) {
-            Upload(picture->pixels.data());
+        if (const DecodedPixels pixels = pending_.get()) {
+            Upload(pixels.get());
         } else {
             Log("The picture {} is damaged", Path());
         }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/picture.h"
+#include "engine/sdl/picture_codec.h"
 #include "engine/texture.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Window;
 // A texture in a window's GL context. Its pixels may still be on their way: they are uploaded when first needed.
 class GlTexture : public Texture {
 public:
-    using PendingPicture = std::future<std::optional<Picture>>;
+    using PendingPicture = std::future<DecodedPixels>;
 
     GlTexture(const std::shared_ptr<Window>& window, std::string path, Size size, PendingPicture picture);
 

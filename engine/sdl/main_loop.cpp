@@ -19,7 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kFrameTime(1'000'000'000 / 60);
-constexpr int kBackgroundPollMs = 100;  // A signal to quit does not always wake a waiting SDL.
+// With some video drivers, SDL's own way of waiting for an event wakes a thousand times a second.
+constexpr std::chrono::milliseconds kBackgroundPollTime(50);
 
 // The player's own browser and clipboard.
 class DesktopPlatform : public Platform {
@@ -60,7 +61,7 @@ public:
         FramePacer pacer;
         while (!engine_.QuitRequested()) {
             const float seconds = pacer.WaitForFrame();
-            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            HandleEvents();
             if (engine_.InBackground()) {
                 WaitInBackground();
                 pacer = {};
@@ -74,8 +75,13 @@ public:
 private:
     void WaitInBackground() {
         while (engine_.InBackground() && !engine_.QuitRequested()) {
-            if (SDL_Event event; SDL_WaitEventTimeout(&event, kBackgroundPollMs)) Handle(event);
+            std::this_thread::sleep_for(kBackgroundPollTime);
+            HandleEvents();
         }
+    }
+
+    void HandleEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     }
 
     void Handle(const SDL_Event& event) {

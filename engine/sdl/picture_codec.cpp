@@ -1,9 +1,11 @@
+#include "engine/sdl/picture_codec.h"
+
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <memory>
 
 #include "engine/files.h"
-#include "engine/picture.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Left to itself the library starts each codec on first use, which is not safe on several threads.
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+// Once the allocator has seen one picture freed, it would keep the memory of all later ones, in a heap for each thread.
+void ReturnFreedPicturesToSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kSmallPictureBytes = 1 << 20;
+    [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, kSmallPictureBytes);
+#endif
+}
 
 // A surface over the picture's own pixels.
 Surface View(Picture& picture) {
@@ -23,19 +33,30 @@ Surface View(Picture& picture) {
 
 }  // namespace
 
-std::optional<Picture> DecodePicture(std::span<const std::uint8_t> file) {
+DecodedPixels DecodePixels(std::span<const std::uint8_t> file) {
     const std::optional<Size> size = ReadPictureSize(file);
-    if (!size) return std::nullopt;
+    if (!size) return nullptr;
 
     StartCodecs();
+    ReturnFreedPicturesToSystem();
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_Load_RW(source, /*freesrc=*/1), SDL_FreeSurface);
-    if (!decoded || Size{decoded->w, decoded->h} != *size) return std::nullopt;
+    Surface decoded(IMG_Load_RW(source, /*freesrc=*/1), SDL_FreeSurface);
+    if (!decoded || Size{decoded->w, decoded->h} != *size) return nullptr;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!decoded || decoded->pitch != size->width * static_cast<int>(sizeof(Pixel))) return nullptr;
 
-    Picture picture = Picture::Filled(*size, {.a = 0});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, View(picture).get(), nullptr) != 0) return std::nullopt;
-    return picture;
+    const auto* pixels = static_cast<const Pixel*>(decoded->pixels);
+    return {std::shared_ptr<SDL_Surface>(std::move(decoded)), pixels};
+}
+
+std::optional<Picture> DecodePicture(std::span<const std::uint8_t> file) {
+    const std::optional<Size> size = ReadPictureSize(file);
+    const DecodedPixels pixels = DecodePixels(file);
+    if (!size || !pixels) return std::nullopt;
+    const std::span all(pixels.get(), static_cast<std::size_t>(size->width) * size->height);
+    return Picture{*size, {all.begin(), all.end()}};
 }
 
 bool SavePng(Picture picture, std::string_view path) {

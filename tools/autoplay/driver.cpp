@@ -10,6 +10,7 @@
 #include "engine/headless/headless.h"
 #include "engine/random.h"
 #include "engine/sdl/gl_graphics.h"
+#include "engine/sdl/mixer_audio.h"
 
 namespace autoplay {
 namespace {
@@ -33,6 +34,7 @@ engine::Backend CreateBackend(const DriverOptions& options, engine::Recording& r
         backend.graphics = engine::CreateGlGraphics(engine::Window::Open(engine::Window::Kind::Offscreen, size));
         if (!backend.graphics) std::exit(EXIT_FAILURE);  // The log says why.
     }
+    if (options.mixesSound) backend.audio = engine::CreateMixerAudio();
     return backend;
 }
 
@@ -112,6 +114,11 @@ void Driver::AdvanceClock(std::chrono::milliseconds time) {
 }
 
 void Driver::SetDate(const engine::DateTime& local) { engine::SetManualClock(engine::ToWallClockMs(local)); }
+
+void Driver::StepRasterised() {
+    RunFrame();
+    engine_->GetGraphics().Finish();
+}
 
 engine::Picture Driver::Capture() {
     RunFrame();

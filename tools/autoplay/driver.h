@@ -37,6 +37,7 @@ struct DriverOptions {
     std::string resourceFolder;  // Empty: the baked content.
     bool record = true;          // Whether to keep draws and sounds.
     int framesPerDraw = 1;       // More saves time where nobody looks; fades and dialogs then end a little late.
+    bool mixesSound = false;     // Whether sounds are decoded and go to an audio device, in place of being recorded.
 };
 
 // Runs the engine by hand: frames of exactly 1/60 s, a clock that moves only with them, and scripted input in virtual
@@ -77,6 +78,9 @@ public:
     // These move the wall clock without running a frame.
     void AdvanceClock(std::chrono::milliseconds time);
     void SetDate(const engine::DateTime& local);
+
+    // Runs one frame, and waits until its every pixel is drawn.
+    void StepRasterised();
 
     // These run one more frame and keep its picture. No other frame is rasterised, as software GL is slow.
     engine::Picture Capture();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/settings.h"
+#include "tools/autoplay/bench/bench_command.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/levels/levels_command.h"
 #include "tools/autoplay/tuning/tune_command.h"
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int kLeastHeight = 960;
 constexpr int kGreatestHeight = 1386;
+
+CLI::App* AddBenchCommand(CLI::App& app, autoplay::BenchOptions& options) {
+    CLI::App* command = app.add_subcommand("bench", "Measure speed, loading times and memory");
+    command->add_option("sections", options.sections, "Only these")
+        ->check(CLI::IsMember(autoplay::BenchSectionNames()));
+    return command;
+}
 
 CLI::App* AddGalleryCommand(CLI::App& app, autoplay::GalleryOptions& options) {
     CLI::App* command = app.add_subcommand("gallery", "Save a picture of each screen, boss and level");
@@ -58,6 +66,8 @@ CLI::App* AddTuneCommand(CLI::App& app, autoplay::TuneOptions& options) {
 int main(int argc, char** argv) {
     CLI::App app("Plays Zingbolt! 2 without a player or a display.", "zingbolt-autoplay");
     app.require_subcommand(1);
+    autoplay::BenchOptions benchOptions;
+    const CLI::App* bench = AddBenchCommand(app, benchOptions);
     autoplay::GalleryOptions galleryOptions;
     const CLI::App* gallery = AddGalleryCommand(app, galleryOptions);
     autoplay::LevelsOptions levelsOptions;
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = false;
+    if (bench->parsed()) succeeded = autoplay::RunBench(benchOptions);
     if (gallery->parsed()) succeeded = autoplay::RunGallery(galleryOptions);
     if (levels->parsed()) succeeded = autoplay::RunLevels(levelsOptions);
     if (tune->parsed()) succeeded = autoplay::RunTuning(tuneOptions);

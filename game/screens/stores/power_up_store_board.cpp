@@ -139,8 +139,8 @@ void PowerupStoreBoard::SendOrb(PowerUp powerUp) {
 }
 
 void PowerupStoreBoard::SendCoins(const AlphaButton& row) {
-    const Point from{mWidth / 2.0f,
-                     layout_.Position("ply_coins").y + layout_.Piece("power_up_coins_cost")->GetHeight() / 2.0f};
+    const PCImage* coin = layout_.Piece("power_up_coins_cost");
+    const Point from{mWidth / 2.0f, layout_.Position("ply_coins").y + (coin ? coin->GetHeight() / 2.0f : 0)};
     const Point price{row.x() + 0.685f * row.width(), row.y() + 0.56f * row.height()};
     for (int i = 0; i < kCoinsPerFlight; ++i) {
         const Point to = Scattered(price, 8);
@@ -212,7 +212,7 @@ void PowerupStoreBoard::DrawPrice(Graphics* g, PowerUp powerUp) const {
     }
     const PCImage* coin = layout_.Piece("power_up_coins_cost");
     const std::string price = std::to_string(GetPowerUpInfo(powerUp).price);
-    const int indent = coin->GetWidth() - 4;
+    const int indent = coin ? coin->GetWidth() - 4 : 0;
     const int left = x + 340 - (indent + FONT__OINGO_24->StringWidth(price)) / 2;
     g->DrawImage(coin, left, y + 62);
     g->WriteString(price, left + indent, y + 78);
