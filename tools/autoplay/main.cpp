@@ -5,6 +5,8 @@
 #include "tools/autoplay/bench/bench_command.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/levels/levels_command.h"
+#include "tools/autoplay/tours/campaign.h"
+#include "tools/autoplay/tours/monkey_command.h"
 #include "tools/autoplay/tuning/tune_command.h"
 
 namespace {
@@ -61,6 +63,29 @@ CLI::App* AddTuneCommand(CLI::App& app, autoplay::TuneOptions& options) {
     return command;
 }
 
+CLI::App* AddCampaignCommand(CLI::App& app, autoplay::CampaignOptions& options) {
+    CLI::App* command = app.add_subcommand("campaign", "Play the game from its first start to its end");
+    command->option_defaults()->always_capture_default();
+    command->add_option("--until", options.lastLevel, "The last level, as 2-10, or the last world, as 2");
+    command->add_option("--levels-a-day", options.levelsADay, "Wins between restarts")->check(CLI::PositiveNumber);
+    command->add_option("--tries", options.tries, "Attempts allowed for each level")->check(CLI::PositiveNumber);
+    command->add_option("--seed", options.seed, "The same seed plays the same game");
+    command->add_option("--height", options.height, "The height of the virtual screen")
+        ->check(CLI::Range(kLeastHeight, kGreatestHeight));
+    return command;
+}
+
+CLI::App* AddMonkeyCommand(CLI::App& app, autoplay::MonkeyOptions& options) {
+    CLI::App* command = app.add_subcommand("monkey", "Tap at random, and fail on a trap or a missing resource");
+    command->option_defaults()->always_capture_default();
+    command->add_option("--seed", options.seed, "Chooses the profile, the screen and every move");
+    command->add_option("--seeds", options.seeds, "How many to run, counting up")->check(CLI::PositiveNumber);
+    command->add_option("--frames", options.frames, "For each seed")->check(CLI::PositiveNumber);
+    command->add_option("-j,--jobs", options.jobs, "Seeds run at once")->check(CLI::PositiveNumber);
+    command->add_flag("-v,--verbose", options.verbose, "Print each move");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +99,10 @@ int main(int argc, char** argv) {
     const CLI::App* levels = AddLevelsCommand(app, levelsOptions);
     autoplay::TuneOptions tuneOptions;
     const CLI::App* tune = AddTuneCommand(app, tuneOptions);
+    autoplay::CampaignOptions campaignOptions;
+    const CLI::App* campaign = AddCampaignCommand(app, campaignOptions);
+    autoplay::MonkeyOptions monkeyOptions;
+    const CLI::App* monkey = AddMonkeyCommand(app, monkeyOptions);
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = false;
@@ -81,5 +110,7 @@ int main(int argc, char** argv) {
     if (gallery->parsed()) succeeded = autoplay::RunGallery(galleryOptions);
     if (levels->parsed()) succeeded = autoplay::RunLevels(levelsOptions);
     if (tune->parsed()) succeeded = autoplay::RunTuning(tuneOptions);
+    if (campaign->parsed()) succeeded = autoplay::RunCampaign(campaignOptions);
+    if (monkey->parsed()) succeeded = autoplay::RunMonkeys(monkeyOptions);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

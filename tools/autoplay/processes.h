@@ -11,6 +11,10 @@
 namespace autoplay {
 
 int CoreCount();
+int ResidentMegabytes();  // Of this process.
+
+// A job is ended after ten minutes. One that may take longer calls this whenever it has made headway.
+void RenewTimeLimit();
 
 // `job(index, result)` runs in the child and fills in the bytes; `done` gets them here, or none if the child died.
 void RunChildProcesses(int count, int atOnce, std::size_t resultSize,

@@ -4,6 +4,7 @@
 #include "engine/native_calls.h"
 #include "framework/bridges/ump_manager.h"
 #include "framework/scene/app_delegate.h"
+#include "framework/scene/board_scene.h"
 #include "game/assets/catalogue.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/screen_layout.h"
@@ -15,6 +16,13 @@ namespace {
 bool IsWorldUnlockFlag(int flag) { return flag >= TUT_WORLD_2_UNLOCKED && flag <= TUT_WORLD_5_UNLOCKED; }
 
 }  // namespace
+
+Board* FrontScreen() {
+    const BoardScene* scene = Board::GetBoardScene();
+    return scene && scene->LiveOverlay() ? scene->LiveOverlay() : Board::GetTopBoard();
+}
+
+bool InView(Point point) { return point.x >= 0 && point.x < Board::mWidth && point.y >= 0 && point.y < Board::mHeight; }
 
 bool ScreenIsReady() {
     const auto* screen = Current<ButtonScreen>();

@@ -17,6 +17,11 @@ Screen* Current() {
     return dynamic_cast<Screen*>(Board::GetTopBoard());
 }
 
+// The overlay on show, or else the current screen.
+Board* FrontScreen();
+
+bool InView(Point point);
+
 // Whether the current screen would notice a tap now. Those without buttons always would.
 bool ScreenIsReady();
 

@@ -5,6 +5,7 @@
 #include "game/assets/atlas.h"
 #include "game/screens/common/coins/power_up_shop.h"
 #include "game/screens/common/coins/rewarded_video.h"
+#include "game/map/dots/level_dot.h"
 #include "game/screens/common/dialog.h"
 
 // What the two dialogs before a level share: the panel with the level's goal and stars, the power-up shop, the video
@@ -28,6 +29,8 @@ public:
 
     // Keeps the dialog invisible and deaf for a while.
     void Freeze(float ticks) { style_.delay = ticks; }
+    // That of its dot on the map.
+    int LevelCode() const { return setup_.contest ? ContestDotCode(setup_.level) : setup_.level; }
     const PowerUpShop& Shop() const { return shop_; }
 
     void UpdateIdleF(float ticks) override;
