@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "game/assets/atlas.h"
+#include "game/map/dots/level_dot.h"
 #include "game/screens/common/coins/power_up_shop.h"
 #include "game/screens/common/coins/rewarded_video.h"
-#include "game/map/dots/level_dot.h"
 #include "game/screens/common/dialog.h"
 
 // What the two dialogs before a level share: the panel with the level's goal and stars, the power-up shop, the video
