@@ -24,15 +24,10 @@ T ByteReader::Read() {
 }
 
 std::uint8_t ByteReader::ReadU8() { return Read<std::uint8_t>(); }
-std::int8_t ByteReader::ReadI8() { return Read<std::int8_t>(); }
-std::uint16_t ByteReader::ReadU16() { return Read<std::uint16_t>(); }
 std::int16_t ByteReader::ReadI16() { return Read<std::int16_t>(); }
 std::uint32_t ByteReader::ReadU32() { return Read<std::uint32_t>(); }
 std::int32_t ByteReader::ReadI32() { return Read<std::int32_t>(); }
-std::uint64_t ByteReader::ReadU64() { return Read<std::uint64_t>(); }
-std::int64_t ByteReader::ReadI64() { return Read<std::int64_t>(); }
 float ByteReader::ReadFloat() { return Read<float>(); }
-double ByteReader::ReadDouble() { return Read<double>(); }
 bool ByteReader::ReadBool() { return ReadU8() != 0; }
 
 std::span<const std::uint8_t> ByteReader::ReadBytes(std::size_t count) {
@@ -60,15 +55,11 @@ void ByteWriter::Write(T value) {
 }
 
 void ByteWriter::WriteU8(std::uint8_t value) { Write(value); }
-void ByteWriter::WriteI8(std::int8_t value) { Write(value); }
-void ByteWriter::WriteU16(std::uint16_t value) { Write(value); }
 void ByteWriter::WriteI16(std::int16_t value) { Write(value); }
 void ByteWriter::WriteU32(std::uint32_t value) { Write(value); }
 void ByteWriter::WriteI32(std::int32_t value) { Write(value); }
 void ByteWriter::WriteU64(std::uint64_t value) { Write(value); }
-void ByteWriter::WriteI64(std::int64_t value) { Write(value); }
 void ByteWriter::WriteFloat(float value) { Write(value); }
-void ByteWriter::WriteDouble(double value) { Write(value); }
 void ByteWriter::WriteBool(bool value) { WriteU8(value ? 1 : 0); }
 
 void ByteWriter::WriteBytes(std::span<const std::uint8_t> bytes) {

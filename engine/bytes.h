@@ -29,15 +29,10 @@ public:
     bool AtEnd() const { return Remaining() == 0; }
 
     std::uint8_t ReadU8();
-    std::int8_t ReadI8();
-    std::uint16_t ReadU16();
     std::int16_t ReadI16();
     std::uint32_t ReadU32();
     std::int32_t ReadI32();
-    std::uint64_t ReadU64();
-    std::int64_t ReadI64();
     float ReadFloat();
-    double ReadDouble();
     bool ReadBool();  // One byte.
 
     std::span<const std::uint8_t> ReadBytes(std::size_t count);
@@ -64,15 +59,11 @@ public:
     const Bytes& Data() const { return bytes_; }
 
     void WriteU8(std::uint8_t value);
-    void WriteI8(std::int8_t value);
-    void WriteU16(std::uint16_t value);
     void WriteI16(std::int16_t value);
     void WriteU32(std::uint32_t value);
     void WriteI32(std::int32_t value);
     void WriteU64(std::uint64_t value);
-    void WriteI64(std::int64_t value);
     void WriteFloat(float value);
-    void WriteDouble(double value);
     void WriteBool(bool value);
     void WriteBytes(std::span<const std::uint8_t> bytes);
 

@@ -51,6 +51,7 @@ void GameServices::ShowLeaderboard() {
     std::vector<std::pair<std::string, int>> days(scores_.All().begin(), scores_.All().end());
     std::ranges::stable_sort(days, std::greater(), [](const auto& day) { return day.second; });
     std::vector<ListDialog::Row> rows;
+    rows.reserve(days.size());
     for (const auto& [date, score] : days) {
         rows.push_back({fmt::format("{}.  {}", rows.size() + 1, date), gPlayerProfile.FormatNumber(score)});
     }

@@ -16,7 +16,7 @@ struct HighestLevel {
     int level = 0;
 };
 
-using CloudDataCallback = void (*)(bool ok, std::string data);
+using CloudDataCallback = void (*)(bool ok, const std::string& data);
 using CloudResultCallback = void (*)(bool ok);
 
 inline void AWSClearFBScores() {}

@@ -141,8 +141,10 @@ class HalfQuadraticBezierCurve : public QuadraticBezierCurve {
 public:
     using QuadraticBezierCurve::QuadraticBezierCurve;
 
+    // NOLINTBEGIN(bugprone-derived-method-shadowing-base-method): curves are values, never used through their base.
     constexpr Point evaluate(float t) const { return {evenX(std::max(t, 0.0f)), QuadraticBezierCurve::evaluate(t).y}; }
     constexpr float x(float t) const { return evenX(ClampToUnit(t)); }
+    // NOLINTEND(bugprone-derived-method-shadowing-base-method)
 
 private:
     constexpr float evenX(float t) const { return point(0).x + t * (point(2).x - point(0).x); }

@@ -36,6 +36,7 @@ void LightningButtonIO::RemoveButton(const AlphaButton* button) {
 
 void LightningButtonIO::SetupButtonSpeeds() {
     std::vector<float> pauses;
+    pauses.reserve(buttons_.size());
     for (std::size_t i = 0; i < buttons_.size(); ++i) pauses.push_back(maxPause_ * i / buttons_.size());
     for (LBIOButtonWrapper& entry : buttons_) entry.pause = TakeRandom(pauses);
 }

@@ -143,7 +143,6 @@ public:
 
     // Text is single-byte, tinted with the current colour; y is the top of the line.
     void SetFont(const ImageFont* font) { font_ = font; }
-    const ImageFont* GetFont() const { return font_; }
     void WriteStringF(std::string_view text, float x, float y, Align align = Align::Left);
     void WriteString(std::string_view text, int x, int y, Align align = Align::Left) {
         WriteStringF(text, x, y, align);

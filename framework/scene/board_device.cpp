@@ -152,10 +152,10 @@ void Board::GetHMSSeparate(int* hours, int* minutes, int* seconds) {
     *seconds = now.second;
 }
 
-void Board::OpenURL(const std::string& url) { OpenURL_(url.c_str()); }
+void Board::OpenURL(const std::string& url) { OpenURL_(url); }
 
-void Board::SendHTTP(const std::string& base, const std::string& query) { SendHTTP_(base.c_str(), query.c_str()); }
+void Board::SendHTTP(const std::string& base, const std::string& query) { SendHTTP_(base, query); }
 
-bool Board::SendBetaDataHTTP(const std::string& url) { return HasConnection() && SendBetaDataHTTP_(url.c_str()); }
+bool Board::SendBetaDataHTTP(const std::string& url) { return HasConnection() && SendBetaDataHTTP_(url); }
 
 void Board::CloseApp() { engine::Quit(); }

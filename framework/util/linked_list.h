@@ -78,6 +78,6 @@ public:
 
 private:
     const LinkedList<T>* list_ = nullptr;
-    typename std::list<T>::const_iterator current_;
+    std::list<T>::const_iterator current_;
     int index_ = 0;
 };

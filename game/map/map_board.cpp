@@ -285,6 +285,7 @@ Board* MapBoard::ReturnToWorldSelection() {
                 return showWorld(world, FocusMode::None, /*toTicketLevel=*/true);
             }
             break;
+        default: break;
     }
     return showWorld(SelectWorldBoard::kAnyNewWorld);
 }

@@ -412,4 +412,4 @@ private:
 extern PlayerProfile gPlayerProfile;
 
 // Receives the cloud's copy of the achievement progress.
-void AWS_GotUserData(bool ok, std::string text);
+void AWS_GotUserData(bool ok, const std::string& text);

@@ -15,8 +15,7 @@ inline constexpr int kWorldCount = 6;
 inline constexpr int kMaxLevelsPerWorld = 100;
 inline constexpr int kMaxStars = 3;
 
-// For the profile's operations that take a world or a level index.
-inline constexpr int kCurrentWorld = -1;
+// For the profile's operations that take a level index.
 inline constexpr int kCurrentLevel = -1;
 
 constexpr bool IsWorld(int world) { return world >= 0 && world < kWorldCount; }

@@ -125,6 +125,7 @@ std::vector<Sample> RunClient(const Options& options, Traffic traffic, int port,
 std::vector<Sample> RunClients(const Options& options, const Secrets& secrets, int port, const std::string& caFile) {
     std::vector<std::vector<Sample>> results(options.clients);
     std::vector<std::jthread> threads;
+    threads.reserve(options.clients);
     for (int i = 0; i < options.clients; ++i) {
         threads.emplace_back([&, i] {
             results[i] = RunClient(options, {secrets, options.players, i + 1}, port, caFile);

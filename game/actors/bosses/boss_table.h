@@ -18,7 +18,7 @@ struct BossKind {
     int hitPoints;
     const char* atlas;
     std::unique_ptr<Boss> (*make)(GameBoard& board, GridPos base);
-    std::span<const PieceBinding> portraits = {};  // The pieces that others draw too.
+    std::span<const PieceBinding> portraits;  // The pieces that others draw too.
 
     // A mini boss is a nuisance in an ordinary level, not its goal.
     bool IsMini() const { return id == BossId::Confetti || id == BossId::Jumpy || id == BossId::Spikey; }

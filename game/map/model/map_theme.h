@@ -31,7 +31,7 @@ struct MapTheme {
     std::string_view tileName;  // In the names of the block and the roads.
     std::string_view background;
     std::string_view atlas;
-    std::span<const DecorRule> decorRules{};
+    std::span<const DecorRule> decorRules;
     MapOverlay overlay{};
     bool largeHardGlow = false;  // To show through the overlay.
     Weather weather = Weather::None;

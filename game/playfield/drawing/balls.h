@@ -13,7 +13,7 @@ struct BallPose {
     Point center;
     float unfold = 1;  // A winged ball starts small and folded at 0, and flaps at full size at 1.
     float alpha = 1;
-    std::optional<float> scale{};  // Of a wingless ball.
+    std::optional<float> scale;  // Of a wingless ball.
 };
 
 void DrawBall(Graphics* g, const GameBoard& board, Ball ball, const BallPose& pose);

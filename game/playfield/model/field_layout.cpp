@@ -17,7 +17,6 @@ CubicBezierCurve PopTo(Point peak) { return {{1, 1}, peak, {1, 1}, {1, 1}}; }
 FieldLayout::FieldLayout(int usableHeight, float aspect)
     : playHeight(usableHeight),
       dangerLineY(playHeight - 240),
-      launcherX(320),
       launcherY(playHeight - 99),
       aimLimitY(playHeight - 160),
       slowDownY(dangerLineY - kRowPitch * (aspect < 1.5f ? 2.5f : 2)),

@@ -10,7 +10,7 @@ struct FieldLayout {
 
     int playHeight;  // The screen's height less the bottom inset.
     int dangerLineY;
-    int launcherX;
+    int launcherX = 320;
     int launcherY;
     int aimLimitY;  // The lowest aim point.
     float slowDownY;

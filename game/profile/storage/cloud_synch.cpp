@@ -136,7 +136,7 @@ std::string PlayerProfile::SaveAchievementsToCloud() const {
 
 void PlayerProfile::LoadAchievementsFromCloud() { AWSLoadUserData(AWS_GotUserData); }
 
-void AWS_GotUserData(bool /*ok*/, std::string text) { gPlayerProfile.InterpretAchievementDataFromCloud(text); }
+void AWS_GotUserData(bool /*ok*/, const std::string& text) { gPlayerProfile.InterpretAchievementDataFromCloud(text); }
 
 void PlayerProfile::InterpretAchievementDataFromCloud(std::string_view text) {
     if (text.empty()) {

@@ -33,7 +33,7 @@ public:
 
     template <typename Values>
     void Entries(Values& values, int count) {
-        Entries(values, count, [this](auto& value) { Field(value); });
+        Entries(values, count, [this](auto& value) { this->Field(value); });
     }
 
     // The entries with their count before them.

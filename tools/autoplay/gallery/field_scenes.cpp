@@ -47,14 +47,14 @@ void Fire(Driver& driver, GameBoard& board, GridPos target) {
     driver.Tap(point.x, point.y);
 }
 
-auto Opening(float Banners::*banner, LevelFile level) {
+auto Opening(float Banners::*banner, const LevelFile& level) {
     return [=](Driver& driver) {
         GameBoard& board = Open(driver, kRainbowForest, level);
         driver.RunUntil([&] { return board.effects.banners.*banner > 0.45f; });
     };
 }
 
-auto Resting(int world, LevelFile level) {
+auto Resting(int world, const LevelFile& level) {
     return [=](Driver& driver) { Start(driver, world, level); };
 }
 

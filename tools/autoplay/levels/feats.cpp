@@ -72,7 +72,7 @@ void FeatWatcher::Look(const GameBoard& board, int second) {
         if (board.attempt.IsPlaying()) feats_.Raise(Feat::Chain, chain.total * 10);  // The clear-out is no shot.
     }
 
-    tallies_.push_back({second, static_cast<int>(gPlayerProfile.TotalPops())});
+    tallies_.push_back({second, gPlayerProfile.TotalPops()});
     for (const auto& [feat, seconds] : kPopWindows) {
         const auto first = std::ranges::lower_bound(tallies_, second - seconds, {}, &Tally::second);
         feats_.Raise(feat, tallies_.back().pops - first->pops);

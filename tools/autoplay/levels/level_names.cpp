@@ -25,7 +25,7 @@ std::vector<LevelNumber> BakedLevels() {
 std::string NameOf(LevelNumber level) { return fmt::format("{}-{}", level.world, level.number); }
 
 std::vector<LevelNumber> ChooseLevels(const std::vector<std::string>& names) {
-    const std::vector<LevelNumber> baked = BakedLevels();
+    std::vector<LevelNumber> baked = BakedLevels();
     if (names.empty()) return baked;
 
     std::vector<LevelNumber> chosen;

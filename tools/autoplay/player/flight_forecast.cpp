@@ -31,7 +31,8 @@ public:
 
     Flight Run() {
         for (int frame = 0; steps_ < kLongestFlight && Step();) {
-            if (steps_ / Shot::kSubSteps > frame && MeetsActor(++frame)) break;
+            if (steps_ / Shot::kSubSteps <= frame) continue;
+            if (MeetsActor(++frame)) break;
         }
         flight_.kind = ball_.kind;
         return std::move(flight_);
