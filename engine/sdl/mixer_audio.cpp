@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 #include "engine/log.h"
 #include "engine/sdl/effect_bank.h"
@@ -19,9 +20,21 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;  // 23 ms.
 constexpr int kChannels = 32;
 constexpr int kForever = -1;
+constexpr float kHeadroom = 2;  // The mixer clips as it adds, so it works this much quieter than what is heard.
 
 int ToMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME / kHeadroom));
+}
+
+// Gives the headroom back, and rounds off the peaks of the moments when a whole field pops at once.
+void AmplifyMix(void* /*context*/, Uint8* stream, int bytes) {
+    constexpr float kKnee = 0.7f * SDL_MAX_SINT16;
+    constexpr float kRoomAboveKnee = 0.28f * SDL_MAX_SINT16;
+    for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        float level = std::abs(sample * kHeadroom);
+        if (level > kKnee) level = kKnee + kRoomAboveKnee * std::tanh((level - kKnee) / kRoomAboveKnee);
+        sample = static_cast<Sint16>(sample < 0 ? -level : level);
+    }
 }
 
 // Stands in where there is no sound device.
@@ -44,6 +57,7 @@ public:
         if (!open_) return;
         Mix_Init(MIX_INIT_OGG);  // Now, before two threads can race to do it.
         Mix_AllocateChannels(kChannels);
+        Mix_SetPostMix(AmplifyMix, nullptr);
     }
 
     ~OpenMixer() {

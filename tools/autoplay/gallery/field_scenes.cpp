@@ -92,7 +92,7 @@ auto Struck(std::string_view lowestRow, ShotKind kind, int frames) {
 
 auto Chest(int hits, int frames) {
     return [=](Driver& driver) {
-        GameBoard& board = Start(driver, kDeepBlueReef, Marbles("R 3000 Y G 3000 B O R C", "R R C C 3000 Y G G M M"));
+        GameBoard& board = Start(driver, kDeepBlueReef, Marbles("R 3000 Y G 3000 B O R C"));
         for (int i = 0; i < hits; ++i) {
             board.ResetBigObstaclesHitTests();
             board.HitBigObstacle(kTarget, HitType::Rainbow, kNoCell);

@@ -14,7 +14,7 @@ auto AfterFrames(int frames) {
 }
 
 const SceneList kScenes{
-    {"launch-loading", AfterFrames(3 * kFramesPerSecond / 2)},
+    {"launch-loading", AfterFrames(kFramesPerSecond / 10)},
     {"launch-settled", AfterFrames(10 * kFramesPerSecond)},
 };
 

@@ -18,39 +18,32 @@ GameBoard& Begin(Driver& driver, LevelNumber level) {
     return Board::SetBoard<GameBoard>(/*tournament=*/false);
 }
 
-// Plays until the moment has come, and some frames into the shot after it.
-void PlayUntil(Driver& driver, const GameBoard& board, const std::function<bool()>& moment, int frames) {
-    std::mt19937 random(driver.Options().seed);
-    while (WaitUntilReady(driver, board)) {
-        driver.Step(kFramesPerSecond);
-        const bool last = moment();
-        const Plan plan = PlanShot(board, kExpert, random);
-        if (plan.swap) driver.Tap(board.layout.LauncherCenter().x, board.layout.LauncherCenter().y);
-        driver.Tap(plan.tap.x, plan.tap.y);
-        driver.Step(frames);
-        if (last) return;
-    }
+constexpr int kFramesIntoFlight = 14;
+
+void Shoot(Driver& driver, const GameBoard& board, std::mt19937& random) {
+    const Plan plan = PlanShot(board, kExpert, random);
+    if (plan.swap) driver.Tap(board.layout.LauncherCenter().x, board.layout.LauncherCenter().y);
+    driver.Tap(plan.tap.x, plan.tap.y);
+    driver.Step(kFramesIntoFlight);
 }
 
-auto MidShot(LevelNumber level, int score, int frames) {
-    return [=](Driver& driver) {
-        const GameBoard& board = Begin(driver, level);
-        PlayUntil(
-            driver, board, [&] { return board.scoring.score >= score; }, frames);
-    };
-}
+bool HasScored(const GameBoard& board) { return board.scoring.score > 0; }
+bool HasHitBoss(const GameBoard& board) { return board.attempt.bossHits > 0; }
 
-auto BossFight(LevelNumber level, int frames) {
+// Plays until the goal is reached, lets the field come down into view, and fires once more.
+auto MidShot(LevelNumber level, bool (*reached)(const GameBoard&), int restSeconds) {
     return [=](Driver& driver) {
         const GameBoard& board = Begin(driver, level);
-        PlayUntil(
-            driver, board, [&] { return board.attempt.bossHits > 0; }, frames);
+        std::mt19937 random(driver.Options().seed);
+        while (WaitUntilReady(driver, board) && !reached(board)) Shoot(driver, board, random);
+        driver.Step(restSeconds * kFramesPerSecond);
+        Shoot(driver, board, random);
     };
 }
 
 const SceneList kScenes{
-    {"showcase-level", MidShot({kDeepBlueReef, 8}, 3000, 10)},
-    {"showcase-boss", BossFight({kShiftingSands, 32}, 12)},
+    {"showcase-level", MidShot({kIceyHills, 22}, HasScored, 3)},
+    {"showcase-boss", MidShot({kShiftingSands, 32}, HasHitBoss, 7)},
 };
 
 }  // namespace
