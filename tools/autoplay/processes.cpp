@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <thread>
 #include <vector>
@@ -53,13 +52,6 @@ pid_t StartChild(const std::function<void()>& job) {
 }  // namespace
 
 int CoreCount() { return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1); }
-
-int ResidentMegabytes() {
-    long mappedPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
-}
 
 void RenewTimeLimit() {
     const bool limited = alarm(0) > 0;

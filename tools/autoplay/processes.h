@@ -11,7 +11,6 @@
 namespace autoplay {
 
 int CoreCount();
-int ResidentMegabytes();  // Of this process.
 
 // A job is ended after ten minutes. One that may take longer calls this whenever it has made headway.
 void RenewTimeLimit();

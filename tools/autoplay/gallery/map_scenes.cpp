@@ -86,7 +86,7 @@ void ShowOffersAmongWorlds(Driver& driver) {
 }
 
 // Runs `then` with the dot of a ticket level, while a contest is on.
-auto WithTicketLevel(std::function<void(Driver&, int)> then) {
+auto WithTicketLevel(const std::function<void(Driver&, int)>& then) {
     return [then](Driver& driver) {
         LocalServer server;
         PlayUpTo(driver, {kMysticalJungle, 20});

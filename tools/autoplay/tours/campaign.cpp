@@ -7,6 +7,7 @@
 
 #include "game/playfield/game_board.h"
 #include "game/profile/player_profile.h"
+#include "tools/autoplay/bench/meters.h"
 #include "tools/autoplay/levels/level_names.h"
 #include "tools/autoplay/player/player.h"
 #include "tools/autoplay/processes.h"
@@ -75,7 +76,7 @@ private:
     }
 
     void PrintWin(LevelNumber level, const PlayResult& result, int tries) const {
-        fmt::print("day {:>2}  {:<5} {:<3} {:>7} points  try {:<2} {:>6} coins  {:>8} frames  {:>4} MB resident\n",
+        fmt::print("day {:>2}  {:<5} {:<3} {:>7} points  try {:<2} {:>6} coins  {:>8} frames  {:>4.0f} MB resident\n",
                    day_, NameOf(level), std::string(result.stars, '*'), result.score, tries,
                    gPlayerProfile.TokenCount(), game_.driver.FramesRun(), ResidentMegabytes());
         std::fflush(stdout);

@@ -26,7 +26,6 @@ namespace {
 
 using desktop::DialogButton;
 
-constexpr int kFramesBetweenOutings = 150 * kFramesPerSecond;
 constexpr int kLongestStayFrames = 60 * kFramesPerSecond;
 constexpr int kRestartOffersToOneTaken = 8;
 
@@ -100,7 +99,7 @@ const Monkey::Habit Monkey::kHabits[] = {
 };
 
 Monkey::Monkey(Playthrough& game, unsigned seed)
-    : game_(game), driver_(game.driver), navigator_(game.driver), random_(seed), nextOuting_(kFramesBetweenOutings) {}
+    : game_(game), driver_(game.driver), navigator_(game.driver), random_(seed) {}
 
 bool Monkey::Move() {
     if (driver_.QuitRequested()) Restart();

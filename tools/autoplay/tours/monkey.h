@@ -25,6 +25,8 @@ public:
     bool printsMoves = false;
 
 private:
+    static constexpr int kFramesBetweenOutings = 150 * kFramesPerSecond;
+
     struct Habit {
         const char* name;
         void (Monkey::*act)();
@@ -69,7 +71,7 @@ private:
     std::set<std::string> screensSeen_;
     std::string screen_;
     std::int64_t screenSince_ = 0;
-    std::int64_t nextOuting_;
+    std::int64_t nextOuting_ = kFramesBetweenOutings;
 };
 
 }  // namespace autoplay
