@@ -43,7 +43,7 @@ auto MidShot(LevelNumber level, bool (*reached)(const GameBoard&), int restSecon
 
 const SceneList kScenes{
     {"showcase-level", MidShot({kIceyHills, 22}, HasScored, 3)},
-    {"showcase-boss", MidShot({kShiftingSands, 32}, HasHitBoss, 7)},
+    {"showcase-boss", MidShot({kShiftingSands, 32}, HasHitBoss, 27)},
 };
 
 }  // namespace
