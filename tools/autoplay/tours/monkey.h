@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "tools/autoplay/driver.h"
 #include "tools/autoplay/tours/navigator.h"
 
 namespace autoplay {
