@@ -55,6 +55,8 @@ MISSION_SUPPLIES = [
     ((3, 9), 1, ("ice", "big wood")),
     ((3, 29), 5, ("chest",)),
 ]
+# Likewise for the special balls, which one level that deals them supplies without end: {setting: by level}.
+MISSION_BALLS = {"bomb": (1, 14), "rainbow": (2, 9), "ghost": (3, 14), "fire ball": (4, 39)}
 
 
 def mode_of(level):

@@ -138,13 +138,22 @@ def campaign_problems(levels):
     return problems
 
 
+def _levels_up_to(last, levels):
+    """The regular levels from the first to `last`; none while one of them is missing."""
+    ids = [level for level in campaign.ALL_LEVELS if (1, 1) <= level <= last]
+    return [levels[level] for level in ids] if all(level in levels for level in ids) else []
+
+
 def _short_supplies(levels):
     for last, wanted, names in campaign.MISSION_SUPPLIES:
-        ids = [level for level in campaign.ALL_LEVELS if (1, 1) <= level <= last]
-        if all(level in levels for level in ids):
-            count = sum(placed.piece.name in names for level in ids for placed in levels[level].placed)
+        if played := _levels_up_to(last, levels):
+            count = sum(placed.piece.name in names for level in played for placed in level.placed)
             if count < wanted:
                 yield f"the missions need {wanted} of {' or '.join(names)} by {label(last)}, not {count}"
+    for setting, last in campaign.MISSION_BALLS.items():
+        played = _levels_up_to(last, levels)
+        if played and not any(level.settings[setting] for level in played):
+            yield f"the missions need a {setting} chance by {label(last)}"
 
 
 def _things_met_once(levels):

@@ -80,6 +80,13 @@ class RulesTest(unittest.TestCase):
         levels[1, 9] = level((1, 9), KEY_ROOF)
         self.assertIn("the missions need 50 of bubble by 1-9, not 0", campaign_problems(levels))
 
+    def test_a_ball_that_a_mission_asks_for_is_dealt_in_time(self):
+        levels = {(1, number): level((1, number), KEY_ROOF) for number in range(1, 15)}
+        problem = "the missions need a bomb chance by 1-14"
+        self.assertIn(problem, campaign_problems(levels))
+        levels[1, 14] = level((1, 14), KEY_ROOF, "bomb: 9")
+        self.assertNotIn(problem, campaign_problems(levels))
+
     def test_tuning_is_checked(self):
         self.assertEqual(read_tunings("# note\n2-3 0.2 1 2 3 9 8 7 6\n"), {(2, 3): (0.2, [1, 2, 3], [9, 8, 7, 6])})
         for line in ["2-3 0.2 0 2 3 9 8 7 6", "2-3 0.2 1 3 3 9 8 7 6", "2-3 0.2 1 2 3 6 7 8 9", "2-3 0.2 1 2 3",
