@@ -8,7 +8,7 @@ GlTexture::GlTexture(const std::shared_ptr<Window>& window, std::string path, Si
     : Texture(std::move(path), size), window_(window), pending_(std::move(picture)) {}
 
 GlTexture::GlTexture(const std::shared_ptr<Window>& window, Size size) : Texture("", size), window_(window) {
-    Upload(nullptr);
+    Allocate();
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
@@ -26,16 +26,11 @@ const GlTexture* GlTexture::From(const Texture* texture) {
 }
 
 bool GlTexture::Bind() const {
-    if (pending_.valid()) {
-        if (const DecodedPixels pixels = pending_.get()) {
-            Upload(pixels.get());
-        } else {
-            Log("The picture {} is damaged", Path());
-        }
-    }
-    if (name_ == 0) return false;
-
+    Allocate();  // Before waiting for the picture: fresh memory takes about as long as the decoding.
     glBindTexture(GL_TEXTURE_2D, name_);
+    if (pending_.valid()) Upload(pending_.get());
+    if (damaged_) return false;
+
     if (appliedFilter_ != GetFilter()) {
         appliedFilter_ = GetFilter();
         const GLint filter = GetFilter() == Filter::Linear ? GL_LINEAR : GL_NEAREST;
@@ -45,12 +40,19 @@ bool GlTexture::Bind() const {
     return true;
 }
 
-void GlTexture::Upload(const Pixel* pixels) const {
+void GlTexture::Allocate() const {
+    if (name_ != 0) return;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlTexture::Upload(const DecodedPixels& pixels) const {
+    damaged_ = !pixels;
+    if (damaged_) return Log("The picture {} is damaged", Path());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
 }
 
 }  // namespace engine

@@ -34,11 +34,13 @@ public:
     GLuint Framebuffer() const { return framebuffer_; }
 
 private:
-    void Upload(const Pixel* pixels) const;
+    void Allocate() const;
+    void Upload(const DecodedPixels& pixels) const;
 
     std::weak_ptr<Window> window_;
     GLuint framebuffer_ = 0;
     mutable GLuint name_ = 0;
+    mutable bool damaged_ = false;
     mutable PendingPicture pending_;
     mutable std::optional<Filter> appliedFilter_;
 };

@@ -19,7 +19,9 @@ void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_IN
 void ReturnFreedPicturesToSystem() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int kSmallPictureBytes = 1 << 20;
-    [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, kSmallPictureBytes);
+    constexpr int kSpareHeapBytes = 32 << 20;  // Or software GL would fetch its scratch memory anew in each frame.
+    [[maybe_unused]] static const bool set =
+        mallopt(M_MMAP_THRESHOLD, kSmallPictureBytes) && mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 #endif
 }
 
