@@ -33,11 +33,6 @@ LocalServer::LocalServer()
 
 LocalServer::~LocalServer() { engine::SetHttpClient(nullptr); }
 
-void LocalServer::SkipToContestStart(Driver& driver) const {
-    if (Now() >= CurrentContest().start) SkipToContestEnd(driver);
-    driver.AdvanceClock(std::chrono::seconds(CurrentContest().start - Now() + kPollDelaySeconds));
-}
-
 void LocalServer::SkipToContestEnd(Driver& driver) const {
     driver.AdvanceClock(std::chrono::seconds(CurrentContest().end - Now() + kPollDelaySeconds));
 }
@@ -82,7 +77,7 @@ void LocalServer::Send(engine::HttpRequest request, engine::HttpCompletion compl
         [completion = std::move(completion), reply] { completion({.code = reply.status, .body = reply.body}); });
 }
 
-server::UnixTime LocalServer::Now() const { return engine::WallClockSeconds() + lead_.count(); }
+server::UnixTime LocalServer::Now() const { return engine::WallClockSeconds(); }
 
 server::ScoreServer& LocalServer::Server() {
     if (!server_.Running()) std::exit(EXIT_FAILURE);  // The log says why.

@@ -26,11 +26,7 @@ public:
     server::Contest CurrentContest() const { return server::Contest::At(Now()); }
 
     // These move the driver's clock, to a little after the moment, when the game's next poll is due.
-    void SkipToContestStart(Driver& driver) const;  // Of the next one, if one is running.
-    void SkipToContestEnd(Driver& driver) const;    // Which is when the next one is announced.
-
-    // Puts the server's clock ahead of the game's.
-    void SetClockLead(std::chrono::seconds lead) { lead_ = lead; }
+    void SkipToContestEnd(Driver& driver) const;  // Which is when the next one is announced.
 
     // Made-up players with scores from `best` down by `step`; every seventh is from "se", and as many from "us".
     void AddPlayers(int count, int best = 1'000'000, int step = 100);
@@ -58,7 +54,6 @@ private:
     server::ScoreServer& Server();
     std::vector<server::Entry> MakeUpPlayers(int count, int best, int step);
 
-    std::chrono::seconds lead_{0};
     std::atomic<server::UnixTime> timeOfRequest_ = 0;  // The server's threads may not read the game's clock.
     bool down_ = false;
     int playersMadeUp_ = 0;

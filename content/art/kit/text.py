@@ -29,12 +29,6 @@ def text_width(text, size, font=TEXT_FONT):
     return max(map(font_face(font, 200).getlength, text.split("\n"))) * size / 200
 
 
-def plain_text(text, size, colour=INK, font=TEXT_FONT, width=None, bend=0, align="middle"):
-    """Flat letters, for print on a pale panel. They shrink to fit `width`; `align` is start, middle or end."""
-    letters, _ = _set(text, size, font, width, bend, align)
-    return f'<g fill="{colour}">{letters}</g>'
-
-
 def label(text, size, colour=WHITE, font=TEXT_FONT, width=None, bend=0, align="middle", outline=INK):
     """Outlined letters. `bend` is how far the ends hang below the middle."""
     letters, size = _set(text, size, font, width, bend, align)

@@ -10,6 +10,7 @@
 #include "game/profile/player_profile.h"
 #include "tools/autoplay/maps.h"
 #include "tools/autoplay/online.h"
+#include "tools/autoplay/prompts.h"
 #include "tools/autoplay/tours/monkey.h"
 #include "tools/autoplay/tours/playthrough.h"
 
@@ -32,6 +33,7 @@ constexpr StartingProfile kProfiles[] = {
 };
 constexpr int kHeights[] = {1136, 960, 1386};
 constexpr unsigned kSeedsToATablet = 7;
+constexpr unsigned kSeedsToAPesteredPlayer = 4;  // One who meets every ad, sale and prompt.
 
 // Plain bytes, as it comes from another process.
 struct Report {
@@ -42,7 +44,7 @@ struct Report {
 
 const StartingProfile& ProfileFor(unsigned seed) { return kProfiles[seed % std::size(kProfiles)]; }
 
-void SaveProfile(Driver& driver, const StartingProfile& start) {
+void SaveProfile(Driver& driver, const StartingProfile& start, bool pestered) {
     if (start.wonUpTo.number == 0) return;
     LoadGame(driver);
     WinUpTo(start.wonUpTo);
@@ -50,17 +52,24 @@ void SaveProfile(Driver& driver, const StartingProfile& start) {
     gPlayerProfile.CompleteTutorial(TUT_FIRST_LEVEL_STARTED);
     gPlayerProfile.IncTokens(start.coins);
     EarnSilverTickets(start.silverTickets);
+    if (pestered) {
+        MakeRatingDue(driver);
+        MakeSuperSaleDue();
+        gPlayerProfile.SuperSaleSaveData();
+    }
     gPlayerProfile.Save();
     gPlayerProfile.SaveAchievements();
 }
 
 Report RunSeed(unsigned seed, const MonkeyOptions& options) {
+    const bool pestered = seed % kSeedsToAPesteredPlayer == 0;
+    if (pestered) engine::settings().ads = engine::AdMode::All;
     engine::settings().tablet = seed % kSeedsToATablet == 0;
     Playthrough game({.height = kHeights[seed % std::size(kHeights)], .seed = seed, .record = false});
     game.server.AddPlayers(30);
     game.server.AddContestants(12);
     PublishNews(game.server, /*version=*/1, "https://example.org/news", "showsplash");
-    SaveProfile(game.driver, ProfileFor(seed));
+    SaveProfile(game.driver, ProfileFor(seed), pestered);
     game.Start();
 
     Monkey monkey(game, seed);
