@@ -3,18 +3,16 @@
 #include <fmt/core.h>
 
 #include "engine/files.h"
-#include "engine/picture.h"
 #include "game/online/tournament_manager.h"
 #include "tools/autoplay/local_server.h"
 
 namespace autoplay {
 namespace {
 
-std::string PublishPicture(LocalServer& server, std::string_view name, engine::Size size) {
-    const engine::TemporaryFolder folder;
-    const std::string path = folder.Path() + "picture.png";
-    engine::SavePng(engine::Picture::Filled(size, {255, 138, 20}), path);
-    return server.PublishNews(name, engine::ReadFile(path).value_or(engine::Bytes{}));
+// The content ships a sample of each picture, drawn as a server's own news would be.
+std::string PublishPicture(LocalServer& server, std::string_view name) {
+    const std::string sample = fmt::format("{}news/example_{}", engine::ResourceFolder(), name);
+    return server.PublishNews(name, engine::ReadFile(sample).value_or(engine::Bytes{}));
 }
 
 }  // namespace
@@ -31,8 +29,8 @@ void RegisterContestScore(int score) {
 }
 
 void PublishNews(LocalServer& server, int version, std::string_view splashLink, std::string_view buttonLink) {
-    const std::string splash = PublishPicture(server, "splash.png", {520, 600});
-    const std::string button = PublishPicture(server, "button.png", {130, 130});
+    const std::string splash = PublishPicture(server, "splash.png");
+    const std::string button = PublishPicture(server, "button.png");
     const std::string news =
         fmt::format("{0}\n1\n{1}\n{2}\n{0}\n{3}\n{4}\n", version, splash, splashLink, button, buttonLink);
     server.PublishNews("games2.txt", engine::AsBytes(news));
