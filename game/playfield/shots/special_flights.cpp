@@ -1,5 +1,6 @@
 // The balls that fly their own way: steel, exploding, lobbed, ghost and fire.
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/particles/fading_particles.h"
@@ -152,7 +153,16 @@ bool GhostMatches(GameBoard& board, GridPos pos) {
         board.IncScoreChain();
         board.GoodShot(popped, 0, /*skullHit=*/false, shotId);
     }
-    if (popped == 0 || before.type != marble) piece = before;
+    if (popped > 0 && before.type == marble) return true;  // It was that marble, and goes with its group.
+
+    piece = before;
+    // An obstacle that has left the field meanwhile can no longer hold the cell.
+    const auto& obstacles = board.actors.obstacles;
+    if (piece.owner &&
+        std::ranges::find(obstacles, piece.owner, &std::unique_ptr<BigObstacle>::get) == obstacles.end()) {
+        piece.owner = nullptr;
+        piece.type = CellType::Empty;
+    }
     return popped > 0;
 }
 
