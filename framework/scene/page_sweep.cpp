@@ -43,7 +43,7 @@ void SweepAxis::Touch(int finger) {
     flicked_ = Flicked::No;
 }
 
-int SweepAxis::Pull(int finger) const { return pages_ > 1 || free_ ? std::abs(finger - lastDrag_) : 0; }
+int SweepAxis::Pull(int finger) const { return CanDrag() ? std::abs(finger - lastDrag_) : 0; }
 
 void SweepAxis::Drag(int finger) {
     const float overscroll = kOverscrollPages * static_cast<float>(pageSize_);
@@ -110,7 +110,8 @@ void PageSweep::Abort() {
 }
 
 void PageSweep::TouchBegan(IntPoint finger) {
-    if (!TracksTouches()) return;
+    // A finger that cannot move the pages leaves them settling.
+    if (!TracksTouches() || !(horizontal_.CanDrag() || vertical_.CanDrag())) return;
     if (moving_) {  // The finger catches the pages as they settle.
         moving_ = nullptr;
         dragging_ = true;

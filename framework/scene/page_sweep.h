@@ -28,6 +28,8 @@ public:
     // The finger's positions are along this axis.
     void Touch(int finger);
     void Grab(int finger) { lastDrag_ = finger; }
+    // With a single page only when it is free.
+    bool CanDrag() const { return pages_ > 1 || free_; }
     // How far the finger is from its grip; 0 when the axis cannot be dragged.
     int Pull(int finger) const;
     void Drag(int finger);

@@ -68,6 +68,21 @@ TEST_F(PageSweepTest, OverscrollIsLimitedAndAFingerCatchesTheSpring) {
     EXPECT_NEAR(RestingOffset(), 0, 1);
 }
 
+TEST_F(PageSweepTest, AFingerThatCannotDragLeavesThePagesSettling) {
+    Board::InitSweep(/*hPages=*/1, /*vPages=*/1, /*paging=*/true, /*spring=*/0.05f);
+    Board::SetSweepEnabled(true, /*freeHorizontal=*/true, false);
+    Pull(10, 200);
+    LetGoAfter(30);
+    Board::SetSweepEnabled(true, false, false);
+
+    driver.Press(300, 500);
+    const float pressedAt = Board::SweepX();
+    driver.Step(3);
+    EXPECT_GT(Board::SweepX(), pressedAt);
+    driver.Release(300, 500);
+    EXPECT_NEAR(RestingOffset(), 0, 1);
+}
+
 TEST_F(PageSweepTest, PageTurnsAddUpAndStopAtTheLastPage) {
     for (int i = 0; i < 5; ++i) Board::SweepRight();
     driver.Step(200);
