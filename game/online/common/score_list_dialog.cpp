@@ -72,7 +72,7 @@ bool ScoreListDialog::InDragArea(IntPoint at) const {
 void ScoreListDialog::DrawContent(Graphics* g) {
     layout_.DrawElement(g, "bg");
     if (connected_) {
-        DrawScoreEntries(g);
+        if (ShowsList()) DrawScoreEntries(g);
     } else {
         DrawNoConnection(g);
     }

@@ -26,6 +26,8 @@ protected:
 
     // Whether to show the spinner.
     virtual bool Busy() const = 0;
+    // Whether to draw the list window, whose fades frame it even while it is empty.
+    virtual bool ShowsList() const { return true; }
     // Draws the screen's own additions, over the list and under the buttons.
     virtual void DrawCaption(Graphics* /*g*/) const {}
 

@@ -22,6 +22,8 @@ public:
 
 private:
     bool Busy() const override;
+    // The leaderboard shows nothing of its list, fades and all, until the player's place is known.
+    bool ShowsList() const override { return ownPosition_ > 0 && RowCount() > 0; }
     void Update(float ticks) override;
     void OnButton(IntCode button) override;
     void OnClosed(IntCode message) override;
