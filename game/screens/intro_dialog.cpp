@@ -46,7 +46,7 @@ IntroDialog::IntroDialog(Type type, Board* owner, Panel panel)
     }
     if (type == Type::OkCancel)
         AddCenteredButton(buttons_, Button::Close, &IMAGE__PERM_DIALOG_CLOSE_BUTTON, 0, 0, scale_);
-    RepositionButtons();
+    PlaceButtons(/*initial=*/true);
     if (!bigPanel_) PlaySound(SOUND_TUTORIAL_APPEAR);
 }
 
@@ -102,26 +102,39 @@ std::optional<IntPoint> IntroDialog::HotSpotCenter() const {
     return IntPoint{hotSpot_->x + hotSpot_->width / 2, hotSpot_->y + hotSpot_->height / 2};
 }
 
-void IntroDialog::RepositionButtons() {
+void IntroDialog::RepositionButtons() { PlaceButtons(/*initial=*/false); }
+
+// The first placement centres the OK button on the screen, and later ones on the panel; on a centred panel the two
+// differ at most by a pixel.
+void IntroDialog::PlaceButtons(bool initial) {
     const auto place = [this](Button id, IntPoint at) {
         if (AlphaButton* button = buttons_.GetButton(id)) button->setPosition(at.x, at.y);
     };
-    place(Button::Ok, OkButtonPosition());
-    place(Button::Close, CloseButtonPosition());
+    place(Button::Ok, OkButtonPosition(initial));
+    place(Button::Close, CloseButtonPosition(initial));
 }
 
-IntPoint IntroDialog::OkButtonPosition() const {
-    const float scale = bigPanel_ ? 1 : kTutorialOkScale;
-    const int width = Scaled(scale * IMAGE__PERM_DIALOG_OK_BUTTON->GetWidth());
-    const int height = Scaled(scale * IMAGE__PERM_DIALOG_OK_BUTTON->GetHeight());
-    return {(mWidth - width) / 2, topY_ + Scaled(PanelImage()->GetHeight()) - height / 2 - (bigPanel_ ? 16 : 24)};
+IntPoint IntroDialog::OkButtonPosition(bool initial) const {
+    const PCImage& ok = *IMAGE__PERM_DIALOG_OK_BUTTON;
+    const PCImage& panel = *PanelImage();
+    if (isTablet() || bigPanel_) {
+        const float scale = bigPanel_ ? 1 : kTutorialOkScale;
+        const int width = Scaled(scale * ok.GetWidth());
+        const int height = Scaled(scale * ok.GetHeight());
+        const int x = isTablet() || initial ? (mWidth - width) / 2 : panelX_ + (panel.GetWidth() - width) / 2;
+        return {x, topY_ + Scaled(panel.GetHeight()) - height / 2 - (bigPanel_ ? 16 : 24)};
+    }
+    const float left = initial ? 0 : panelX_;
+    const float span = initial ? mWidth : panel.GetWidth();
+    return {static_cast<int>(left + (span - kTutorialOkScale * ok.GetWidth()) * 0.5f),
+            static_cast<int>(topY_ + panel.GetHeight() - kTutorialOkScale * ok.GetHeight() * 0.5f - 24)};
 }
 
-IntPoint IntroDialog::CloseButtonPosition() const {
+IntPoint IntroDialog::CloseButtonPosition(bool initial) const {
     const int right = PanelImage()->GetWidth() - 3 * IMAGE__PERM_DIALOG_CLOSE_BUTTON->GetWidth() / 4;
     const int overhang = IMAGE__PERM_DIALOG_CLOSE_BUTTON->GetHeight() / 8;
     if (!bigPanel_) return {panelX_ + Scaled(right), topY_ - Scaled(overhang)};
-    if (isTablet()) return {panelX_ + Scaled(right - 8) - 8, topY_ - Scaled(overhang + 12) + 20};
+    if (isTablet()) return {panelX_ + Scaled(right - 8) - (initial ? 8 : 6), topY_ - Scaled(overhang + 12) + 20};
     return {panelX_ + right - 8, topY_ - overhang + 12};
 }
 

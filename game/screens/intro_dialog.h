@@ -82,8 +82,9 @@ private:
     bool OverHotSpot(IntPoint at, int extraWidth) const;
     void PassTapToOwner(unsigned touchId);
     void CenterPictureAndText();
-    IntPoint OkButtonPosition() const;
-    IntPoint CloseButtonPosition() const;
+    void PlaceButtons(bool initial);
+    IntPoint OkButtonPosition(bool initial) const;
+    IntPoint CloseButtonPosition(bool initial) const;
     int HeadlineOffset(int textLines) const;
     int TextTop(int textHeight) const;
     void DrawPicture(Graphics* g) const;

@@ -57,7 +57,11 @@ void TutorialPicture::Draw(Graphics* g, int x, int top, int bandHeight) const {
     } else if (handle == &IMAGE__GAME_SMALL_KEY) {
         DrawPart(g, IMAGE__GAME_EMPTY_BUBBLE, at - Point{17, 16} * device, scale);
     } else if (handle == &IMAGE__BOSS_FOAMY) {
-        DrawPart(g, IMAGE__BOSS_FOAMY_EYE, at + Point{54, 66} * scale, scale);
-        DrawPart(g, IMAGE__BOSS_FOAMY_EYE, at + Point{126, 66} * scale, scale);
+        const auto eye = [&](float dx, float dy) {
+            return at + Point{static_cast<float>(static_cast<int>(dx * scale)),
+                              static_cast<float>(static_cast<int>(dy * scale))};
+        };
+        DrawPart(g, IMAGE__BOSS_FOAMY_EYE, eye(54, 66), scale);
+        DrawPart(g, IMAGE__BOSS_FOAMY_EYE, eye(126, 66), scale);
     }
 }

@@ -54,7 +54,7 @@ void ReportReward(int coins) {
 }  // namespace
 
 AchievementDialog::AchievementDialog()
-    : Dialog({.easedFade = true, .appearSound = false, .waitsUntilIn = false}),
+    : Dialog({.easedFade = true, .appearSound = false}),
       medal_([this](std::string_view name) { return Handle(name); }, /*barOffset=*/{17, 27}, /*glowOffset=*/{55, 54}),
       completed_(CountCompleted()),
       shownTickets_(gPlayerProfile.AchievementTicketCount()) {
@@ -287,6 +287,8 @@ void AchievementDialog::DrawState(Graphics* g, AchievementId id, Point row) cons
         medal_.DrawProgress(g, row + kMedal, gPlayerProfile.AchievementPercent(id, /*onlyAvailable=*/false));
     }
     DrawPiece(g, "reward", reward);
+    // The reward that waits to be claimed is written a shade smaller.
+    const ScopedFont font(g, FONT__OINGO_24, gPlayerProfile.AchievementCompleted(id) ? 0.99f : 1.0f);
     g->WriteStringF(std::to_string(gPlayerProfile.AchievementReward(id)), reward.x + 76, reward.y + 31);
 }
 

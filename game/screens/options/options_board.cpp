@@ -77,7 +77,7 @@ void ShowPrivacy() {
 }  // namespace
 
 OptionsBoard::OptionsBoard()
-    : Dialog({.seconds = kSeconds, .waitsUntilIn = false}),
+    : Dialog({.seconds = kSeconds}),
       layout_("graphics/options_menu_layout_android_eu.bin", kLayoutStretchX | kLayoutCenterY) {
     boardId_ = kOptionsBoardId;
     for (const Slider& slider : kSliders) AddSlider(slider);
@@ -176,7 +176,7 @@ void OptionsBoard::Popped(IntCode message) {
         gPlayerProfile.ZapEverything();
         TournamentManager::PlayerProfileZapped();
         GetTransition()->FadeOut(this, message);
-    } else if (message == MSG_CLOSED) {
+    } else if (message >= 0) {
         Reopen();
         buttonEffect_.In();
         GetTransition()->FadeIn(nullptr, 0);

@@ -20,7 +20,7 @@ void ComposeFeedback() {
 
 }  // namespace
 
-RateDialog::RateDialog(bool offerNo) : Dialog({.backdrop = Backdrop::Shade, .waitsUntilIn = false}) {
+RateDialog::RateDialog(bool offerNo) : Dialog({.backdrop = Backdrop::Shade}) {
     buttons_.add<WobbleButton>(Button::Rate, layout_.Element("rate_button"));
     buttons_.add<WobbleButton>(Button::EMail, layout_.Element("email_button"));
     if (offerNo && RateManager::ShouldHaveNoButton()) {
@@ -37,7 +37,7 @@ void RateDialog::OnButton(IntCode button) {
         case Button::No: RateManager::DontRate(); break;
         case Button::Rate:
             RateManager::DidRate();
-            OpenURL(engine::settings().storePage);
+            OpenURL("market://details?id=com.nuvari.zingbolt2");
             break;
     }
     Close(MSG_DISMISSED);

@@ -8,7 +8,7 @@
 #include "game/screens/common/screen_layout.h"
 
 RestartGameDialog::RestartGameDialog(const ScreenLayout& layout)
-    : Dialog({.backdrop = Backdrop::Shade, .waitsUntilIn = false}), headline_(layout.Piece("restart_game_headline")) {
+    : Dialog({.backdrop = Backdrop::Shade}), headline_(layout.Piece("restart_game_headline")) {
     AddCloseButton(buttons_, Button::Close, panel_, /*inset=*/14);
     AddCenteredButton(buttons_, Button::Yes, layout.Handle("yes_button_restart_game"), mWidth / 2 - 112,
                       panel_.y + 330);

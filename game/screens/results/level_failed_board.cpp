@@ -198,7 +198,8 @@ void LevelFailedBoard::DrawResult(Graphics* g) const {
 
 void LevelFailedBoard::DrawStarterPackGlow(Graphics* g) const {
     if (!starterPack_) return;
-    const ScopedTint pulse(g, kWhite.WithAlpha(static_cast<int>(Opacity() * (210 + 45 * std::sin(starterPackPhase_)))));
+    // The glow pulses at its own strength, also while the screen comes in.
+    const ScopedTint pulse(g, kWhite.WithAlpha(static_cast<int>(210 + 45 * std::sin(starterPackPhase_))));
     g->DrawImageScaledF(layout_.Piece("level_failed_button_starter_pack_glow"), starterPack_->DrawX(),
                         starterPack_->DrawY(), starterPack_->ScaleX(), starterPack_->ScaleY());
 }

@@ -32,7 +32,7 @@ void DrawMidScreen(Graphics* g, const PCImage* image, int top) {
 
 }  // namespace
 
-RewardDialog::RewardDialog(Type type) : Dialog({.delay = GiftOf(type).delayTicks, .waitsUntilIn = false}), type_(type) {
+RewardDialog::RewardDialog(Type type) : Dialog({.delay = GiftOf(type).delayTicks}), type_(type) {
     AddCenteredButton(buttons_, Button::Ok, &IMAGE__PERM_DIALOG_OK_BUTTON, mWidth / 2,
                       panel_.y + IMAGE__PERM_DIALOG->GetHeight() - 36);
 }

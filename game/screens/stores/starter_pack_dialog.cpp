@@ -6,7 +6,7 @@
 
 StarterPackDialog::StarterPackDialog()
     : OfferDialog(PackOnOffer(), {.art = "starter_pack",
-                                  .style = {.waitsUntilIn = false},
+                                  .style = {},
                                   .buyButton = {210, 234},
                                   .closeButton = {527, -5},
                                   .symbol = {0, -106},

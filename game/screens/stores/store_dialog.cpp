@@ -8,10 +8,7 @@
 #include "game/assets/menu_assets.h"
 
 StoreDialog::StoreDialog(std::string_view layoutPath, const char* screenName, PurchaseSource source)
-    : Dialog({.seconds = 0.6f, .waitsUntilIn = false}),
-      layout_(layoutPath, kLayoutCentered),
-      source_(source),
-      screenName_(screenName) {
+    : Dialog({.seconds = 0.6f}), layout_(layoutPath, kLayoutCentered), source_(source), screenName_(screenName) {
     FirebaseHelper::SetScreenName(screenName_);
 }
 

@@ -15,15 +15,14 @@ constexpr int kCoinsThatRemoveAds = 5000;
 }  // namespace
 
 SuperSaleDialog::SuperSaleDialog(bool automatic)
-    : OfferDialog({kProductSalePack, "super_sale", "supersale"},
-                  {.art = "super_sale",
-                   .style = {.seconds = 0.6f, .appearSound = false, .waitsUntilIn = false},
-                   .buyButton = {211, 236},
-                   .closeButton = {517, -6},
-                   .symbol = {0, -102},
-                   .headline = {0, -42},
-                   .priceTagY = 54,
-                   .maxPriceLength = 63}),
+    : OfferDialog({kProductSalePack, "super_sale", "supersale"}, {.art = "super_sale",
+                                                                  .style = {.seconds = 0.6f, .appearSound = false},
+                                                                  .buyButton = {211, 236},
+                                                                  .closeButton = {517, -6},
+                                                                  .symbol = {0, -102},
+                                                                  .headline = {0, -42},
+                                                                  .priceTagY = 54,
+                                                                  .maxPriceLength = 63}),
       showCountdown_(gPlayerProfile.purchases.salePackBought),
       showAdsBadge_(gPlayerProfile.purchases.adsEnabled && gPlayerProfile.purchases.coinsBought < kCoinsThatRemoveAds) {
     ++sRefCount;

@@ -8,6 +8,7 @@
 #include "game/screens/options/options_board.h"
 #include "game/screens/options/rate_dialog.h"
 #include "game/screens/options/restart_game_dialog.h"
+#include "game/screens/stores/reward_dialog.h"
 #include "tests/support/game_test.h"
 #include "tools/autoplay/maps.h"
 
@@ -128,6 +129,28 @@ TEST_F(OptionsTest, RatingStaysOpenForMailAndOffersNoOnceItWasPutOffTwice) {
     EXPECT_EQ(ClosingMessage(), MSG_DISMISSED);
     EXPECT_THAT(driver.Recorded().openedAddresses,
                 testing::ElementsAre(std::exchange(engine::settings().storePage, {})));
+}
+
+// A tap that lands while a dialog is still coming in must not count, or it acts on a panel the player cannot read.
+TEST_F(OptionsTest, DialogsTakeNoTapUntilTheyHaveComeIn) {
+    host.Answer(NVKSink::kHasConnection, false);
+    const ScreenLayout options("graphics/options_menu_layout_android_eu.bin", kLayoutStretchX | kLayoutCenterY);
+    const auto tapEarly = [this](ButtonScreen& dialog, IntCode button) {
+        const auto at = dialog.ButtonCenter(button);
+        ASSERT_TRUE(at);
+        driver.Tap(at->x, at->y);
+        driver.RunUntil(autoplay::ScreenIsReady);
+        EXPECT_TRUE(dialog.TakesInput());
+    };
+    tapEarly(Board::Push<RestartGameDialog>(options), RestartGameDialog::Button::Yes);
+    Tap(RestartGameDialog::Button::No);
+    EXPECT_EQ(ClosingMessage(), MSG_RESTART_DECLINED);
+    tapEarly(Board::Push<RateDialog>(false), RateDialog::Button::Close);
+    Tap(RateDialog::Button::Close);
+    EXPECT_EQ(ClosingMessage(), MSG_DISMISSED);
+    const int coins = profile.TokenCount();
+    tapEarly(Board::Push<RewardDialog>(RewardDialog::Type::Coins100), RewardDialog::Button::Ok);
+    EXPECT_EQ(profile.TokenCount(), coins);
 }
 
 }  // namespace
