@@ -50,9 +50,12 @@ void ScoreTally::Burst() {
     const float width = FONT__OINGO_40->StringWidth(gPlayerProfile.FormatNumber(score_));
     for (int i = 0; i < kRecordSparks; ++i) {
         const Point at{Rand(width) + (Board::mWidth - width) / 2, banner_.y + 122.0f};
+        RMFParticle& spark = AddGoldenSpark(sparkles_, at, 0.2f);
         const Point heading = RandomHeading();
-        RMFParticle& spark = AddGoldenSpark(sparkles_, at, 0.2f, heading * 2, heading);
+        spark.setSrcVector(heading * 2);
+        spark.setDstVector(heading);
         spark.setRandomCel();
+        SetGoldenSparkSpeed(spark);
         spark.setPause(Rand(25.0f));
     }
 }

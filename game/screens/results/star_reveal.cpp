@@ -41,18 +41,17 @@ Color Fainter(const Graphics* g, float share) { return kWhite.WithAlpha(static_c
 
 }  // namespace
 
-RMFParticle& AddGoldenSpark(ParticleManager& layer, Point at, float maxSpin, Point from, Point to) {
+RMFParticle& AddGoldenSpark(ParticleManager& layer, Point at, float maxSpin) {
     const float angle = RandomRadians();
     const float spin = Scatter(2 * maxSpin);
     auto& spark = layer.add<RMFParticle>(at.x, at.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR_SHARP, angle, spin);
     spark.setAdditive(true);
-    spark.setSrcVector(from);
-    spark.setDstVector(to);
-    spark.setCombinedSpeed(Rand(0.01f) + 0.005f);
     spark.setColor(255, 128, 0);
     spark.setDstColor(255, 255, 0);
     return spark;
 }
+
+void SetGoldenSparkSpeed(RMFParticle& spark) { spark.setCombinedSpeed(Rand(0.01f) + 0.005f); }
 
 StarReveal::StarReveal(const ScreenLayout& layout, int earned, ParticleManager& sparkles)
     : layout_(layout), sparkles_(sparkles), earned_(std::clamp(earned, 1, kMaxStars)) {
@@ -98,8 +97,11 @@ void StarReveal::Sparkle(float ticks) {
     for (int star = 0; HasLanded(star); ++star) {
         const Point edge = RandomPointOnStar();
         const Point outward = edge.Normalized();
-        RMFParticle& spark = AddGoldenSpark(sparkles_, Place(star) + edge, 3, outward, outward * 0.1f + Point{0, -1});
+        RMFParticle& spark = AddGoldenSpark(sparkles_, Place(star) + edge, 3);
+        spark.setSrcVector(outward);
+        spark.setDstVector(outward * 0.1f + Point{0, -1});
         spark.cel = Rand(4);
+        SetGoldenSparkSpeed(spark);
     }
 }
 

@@ -53,5 +53,7 @@ private:
     float bounce_ = 0;  // Runs once the third star is in.
 };
 
-// A spinning spark that turns from orange to yellow; `from` and `to` are its first and last velocity.
-RMFParticle& AddGoldenSpark(ParticleManager& layer, Point at, float maxSpin, Point from, Point to);
+// A spinning spark that turns from orange to yellow. Its caller gives it its way and its cel, and then its speed, so
+// that the random draws come in their usual order.
+RMFParticle& AddGoldenSpark(ParticleManager& layer, Point at, float maxSpin);
+void SetGoldenSparkSpeed(RMFParticle& spark);
