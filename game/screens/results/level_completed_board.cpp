@@ -222,6 +222,8 @@ void LevelCompletedBoard::DrawPanel(Graphics* g) const {
     reveal_.DrawUnderlays(g);
     if (ticketShown_) g->DrawImageCenteredF(layout_.Piece(kTicket), TicketPosition().x, TicketPosition().y);
     reveal_.DrawShine(g);
+    // Only the panel fades in; what is written on it, the stars and the buttons are solid from the start.
+    g->SetColor(kWhite);
     DrawLevelNumber(g, layout_.Position(kTopBanner).y + 50);
     DrawHeadline(g, "level_completed_headline");
     tally_.DrawBanner(g);

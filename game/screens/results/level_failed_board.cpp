@@ -180,6 +180,8 @@ void LevelFailedBoard::DrawContent(Graphics* g) {
 void LevelFailedBoard::DrawPanel(Graphics* g) const {
     layout_.DrawElement(g, "level_failed_background", Breathing(-wobble_, 0.01f));
     DrawTopBanner(g, kTopBanner, LevelShown() >= 10 ? -12 : 0);
+    // Only the background and the banner fade in; the rest is solid until a glow below hands the fade back.
+    g->SetColor(kWhite);
     DrawLevelNumber(g, layout_.Position(kTopBanner).y + 44);
     DrawHeadline(g, "level_failed_headline");
     layout_.DrawElement(g, "level_failed_stars_background");
@@ -198,17 +200,24 @@ void LevelFailedBoard::DrawResult(Graphics* g) const {
 
 void LevelFailedBoard::DrawStarterPackGlow(Graphics* g) const {
     if (!starterPack_) return;
-    // The glow pulses at its own strength, also while the screen comes in.
-    const ScopedTint pulse(g, kWhite.WithAlpha(static_cast<int>(210 + 45 * std::sin(starterPackPhase_))));
-    g->DrawImageScaledF(layout_.Piece("level_failed_button_starter_pack_glow"), starterPack_->DrawX(),
-                        starterPack_->DrawY(), starterPack_->ScaleX(), starterPack_->ScaleY());
+    {
+        // The glow pulses at its own strength, also while the screen comes in.
+        const ScopedTint pulse(g, kWhite.WithAlpha(static_cast<int>(210 + 45 * std::sin(starterPackPhase_))));
+        g->DrawImageScaledF(layout_.Piece("level_failed_button_starter_pack_glow"), starterPack_->DrawX(),
+                            starterPack_->DrawY(), starterPack_->ScaleX(), starterPack_->ScaleY());
+    }
+    g->SetColor(kWhite.WithAlpha(Alpha()));
 }
 
 void LevelFailedBoard::DrawReminder(Graphics* g) const {
     if (!reminder_) return;
     const AlphaButton& button = shop_.ButtonOf(*reminder_);
     const int margin = kReminderMargins[IndexOf(*reminder_)];
-    const ScopedTint pulse(g, kWhite.WithAlpha(static_cast<int>(Alpha() * (0.45f * std::sin(reminderPhase_) + 0.5f))));
-    const ScopedDrawMode light(g, DrawMode::Additive);
-    g->DrawImage(layout_.Piece("level_failed_purchase_powerup_glow"), button.x() - margin, button.y() - margin);
+    {
+        const ScopedTint pulse(g,
+                               kWhite.WithAlpha(static_cast<int>(Alpha() * (0.45f * std::sin(reminderPhase_) + 0.5f))));
+        const ScopedDrawMode light(g, DrawMode::Additive);
+        g->DrawImage(layout_.Piece("level_failed_purchase_powerup_glow"), button.x() - margin, button.y() - margin);
+    }
+    g->SetColor(kWhite.WithAlpha(Alpha()));
 }

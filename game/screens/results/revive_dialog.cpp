@@ -273,15 +273,15 @@ void ReviveDialog::DrawQuestion(Graphics* g) const {
     const float scale = TabletScale();
     const auto write = [&](std::string_view text, float size, int y, Color color) {
         const ScopedFont font(g, FONT__OINGO_32, size * scale);
-        const ScopedColor ink(g, color.WithAlpha(Alpha()));
+        const ScopedColor ink(g, color);
         g->WriteStringF(text, mWidth / 2, topY_ + y * scale, Align::Center);
     };
     const auto draw = [&](const PCImage* image, Point offset, float phase) {
         const Point size = Breathing(wobble_ + phase) * scale;
         g->DrawImageScaledF(image, mWidth / 2 + offset.x * scale, topY_ + offset.y * scale, size.x, size.y);
     };
-    write("Ohh no, you hit the glowing line!", 0.88f, 120, kWhite);
-    write("Continue playing?", 1, 172, {255, 248, 0});
+    write("Ohh no, you hit the glowing line!", 0.88f, 120, kWhite.WithAlpha(Alpha()));
+    write("Continue playing?", 1, 172, {255, 248, 0});  // Solid while the rest fades in.
     draw(IMAGE__PERM_REVIVE_HEADLINE_SYMBOL, {12, 14}, 3.3f);
     draw(IMAGE__PERM_REVIVE_HEADLINE, {0, 32}, 3.6f);
 }
