@@ -24,6 +24,8 @@ public:
     void setLooped(bool looped) { looped_ = looped; }
     void setSpeed(float speed) { speed_ = speed; }
     void setBaseRow(int row) { baseRow_ = row; }
+    // The frames are shared, and freed with the last animation that plays them, so no copy need give them up.
+    void setOwnsFrames(bool /*owns*/) {}
     // The top left corner for draw.
     void setPosition(int x, int y);
     void addFrame(int column, int row, int duration, float xOffset, float yOffset);
