@@ -36,6 +36,12 @@ bool BossHeavy::Hit(HitType hit, bool force, GridPos) {
     return false;
 }
 
+// It breaks up in its resting shape, even if the last landing still shakes it.
+void BossHeavy::AddDeathEffect() {
+    wobbleProgress_ = 1;
+    Boss::AddDeathEffect();
+}
+
 int BossHeavy::PickTargetColumn() const {
     std::vector<int> columns;
     for (int distance = kLongestSlide; distance >= kShortestSlide; --distance) {

@@ -11,6 +11,7 @@ public:
     bool UpdateF(float ticks) override;
     bool Hit(HitType hit, bool force, GridPos from) override;
     bool ShouldCauseEarlySlowdown() const override { return true; }
+    void AddDeathEffect() override;
 
     void GridMoveLeft();
     void GridMoveRight();
