@@ -343,6 +343,7 @@ public:
     RewardedVideos videos;
     MapFocus focus;
     char thousandsSeparator = 0;  // 0 for none.
+    int levelResets = 0;          // Counts every level's reset round from 0 to 5. Not saved.
 
 private:
     bool ReadNewestForm();

@@ -43,6 +43,7 @@ void PlayNextTune() {
     static bool sSecondTune = false;
     Board::PlayMusic(sSecondTune ? "music/ingame2.mp4" : "music/ingame1.mp4", 1, /*loop=*/true);
     sSecondTune = !sSecondTune;
+    gPlayerProfile.levelResets = (gPlayerProfile.levelResets + 1) % 6;
     GameBoard::sMusicPaused = false;
 }
 
