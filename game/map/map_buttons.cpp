@@ -93,8 +93,9 @@ void MapButtons::Draw(Graphics* g) {
     buttons_.Draw(g);
     corners_.DrawTimers(g);
     DrawTournamentLabel(g);
-    if (achievementToClaim_) corners_.DrawClaimMarker(g, CornerButton::Achievements);
-    if (missionToClaim_) corners_.DrawClaimMarker(g, CornerButton::Missions);
+    constexpr auto kRide = CornerButtons::PileRide::WithWidth;
+    if (achievementToClaim_) corners_.DrawClaimMarker(g, CornerButton::Achievements, kRide);
+    if (missionToClaim_) corners_.DrawClaimMarker(g, CornerButton::Missions, kRide);
 }
 
 void MapButtons::DrawTournamentLabel(Graphics* g) const {

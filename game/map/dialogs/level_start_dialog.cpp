@@ -135,11 +135,14 @@ void LevelStartDialog::Update(float ticks) {
     if (WobbleButton* video = Find(Button::Video)) video->replaceImages(atlas_.Handle(VideoPiece()));
     if (video_.ShowPendingGift()) return;
     Animate(ticks);
+    if (effect_.IsIn()) shop_.SlideBadgesIn(ticks);
     if (effect_.IsIn() && GetTopBoard() == this) ShowPendingOffer();
 }
 
+// Under another screen the badges go on sliding in, even while the dialog has made way for the coin store.
 void LevelStartDialog::UpdateIdleF(float ticks) {
     Animate(ticks);
+    shop_.SlideBadgesIn(ticks);
     buttons_.UpdateF(ticks);
 }
 
@@ -147,7 +150,6 @@ void LevelStartDialog::Animate(float ticks) {
     pulse_ = AdvancePhase(pulse_, 0.025f * ticks);
     // Two turns, as one of the glows turns at half the speed.
     starGlowDegrees_ = std::fmod(starGlowDegrees_ + 0.5f * ticks, 720.0f);
-    if (effect_.IsIn()) shop_.SlideBadgesIn(ticks);
     shop_.UpdateFlights(ticks);
 }
 
@@ -177,10 +179,12 @@ void LevelStartDialog::OnButton(IntCode button) {
 }
 
 void LevelStartDialog::OnPowerUp(PowerUp powerUp) {
-    const PowerUpShop::Report report{setup_.contest ? "tm_start" : "start",
-                                     setup_.contest ? "TM START" : "START",
-                                     {gPlayerProfile.LevelPack(), setup_.level},
-                                     {gPlayerProfile.LastLoggedWorld(), gPlayerProfile.LastLoggedLevel()}};
+    const PowerUpShop::Report report{
+        setup_.contest ? "tm_start" : "start",
+        setup_.contest ? "TM START" : "START",
+        {gPlayerProfile.LevelPack(), setup_.level},
+        {gPlayerProfile.LastLoggedWorld(), gPlayerProfile.LastLoggedLevel()},
+        /*loggedPlace=*/"start"};  // Firebase hears of a contest's level start as of any other.
     if (!shop_.Buy(powerUp, report)) GoToCoinStore();
 }
 

@@ -34,7 +34,8 @@ Point AnimatedScale(const DecorImage& decor) {
 // Everything turns and stretches about the foot, which so stays on the ground.
 void DrawDecoration(Graphics* g, const DecorImage& decor, Point foot) {
     const auto [sx, sy] = AnimatedScale(decor);
-    const float pivotY = decor.image->GetCelHeight() / 2.0f;
+    // A whole pixel, as the editor places pictures by whole pixels.
+    const float pivotY = static_cast<float>(decor.image->GetCelHeight() / 2);
     if (decor.rotation != 0) {
         g->DrawImageRotatedAndScaledF(decor.image, foot.x, foot.y, -decor.rotation, sx, sy, 0, pivotY);
     } else if (decor.animation == DecorAnimation::Sway) {

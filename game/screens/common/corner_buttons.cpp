@@ -112,9 +112,10 @@ void CornerButtons::DrawTimer(Graphics* g, const WobbleButton& button, const Cou
     g->WriteStringF(time.Text(), text.x, text.y, timerAlign_);
 }
 
-void CornerButtons::DrawClaimMarker(Graphics* g, CornerButton id) const {
+void CornerButtons::DrawClaimMarker(Graphics* g, CornerButton id, PileRide ride) const {
     const WobbleButton* button = Find(id);
     if (!button) return;
+    const float squashY = ride == PileRide::WithWidth ? button->ScaleX() : button->ScaleY();
     g->DrawImageCenteredF(IMAGE__PERM_SMALL_COIN_PILE, button->DrawX() + 28 * button->ScaleX(),
-                          button->DrawY() - 28 * button->ScaleY());
+                          button->DrawY() - 28 * squashY);
 }

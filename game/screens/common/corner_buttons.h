@@ -54,8 +54,10 @@ public:
     // These go under and over the manager's own drawing, in the current colour.
     void DrawBehind(Graphics* g) const;
     void DrawTimers(Graphics* g) const;
-    // The pile of coins that says there is something to claim.
-    void DrawClaimMarker(Graphics* g, CornerButton id) const;
+    // The pile of coins that says there is something to claim. It rides on the button's corner as the button
+    // squashes; on the maps the button's width alone moves it, both across and up.
+    enum class PileRide { WithBothAxes, WithWidth };
+    void DrawClaimMarker(Graphics* g, CornerButton id, PileRide ride = PileRide::WithBothAxes) const;
 
 private:
     struct TimerLayout;
