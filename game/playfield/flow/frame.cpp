@@ -57,8 +57,10 @@ bool RunPlayChecks(GameBoard& board, float ticks) {
     return false;
 }
 
-void AdvanceCel(CelCounter& counter, float ticks, float period, int cels) {
+// The key and the coin wait for their clock to pass the period; the flames turn as it is reached.
+void AdvanceCel(CelCounter& counter, float ticks, float period, int cels, bool pastPeriod = false) {
     counter.clock += ticks;
+    if (pastPeriod && counter.clock <= period) return;
     if (TakePeriod(counter.clock, period)) counter.cel = (counter.cel + 1) % cels;
 }
 
@@ -67,10 +69,10 @@ void AnimatePictures(Effects& effects, float ticks) {
     TurnPhase(effects.wingFlap, 0.05f * ticks);
     TurnPhase(effects.spiralAngle, 2 * ticks, 360);
     TurnPhase(effects.spinAngle, 4 * ticks, 720);
-    AdvanceCel(effects.keyCel, ticks, 4, 48);
+    AdvanceCel(effects.keyCel, ticks, 4, 48, /*pastPeriod=*/true);
     AdvanceCel(effects.fireBubbleCel, ticks, 8, 24);
     AdvanceCel(effects.fireBallCel, ticks, 8, 24);
-    AdvanceCel(effects.coinCel, ticks, 4, 24);
+    AdvanceCel(effects.coinCel, ticks, 4, 24, /*pastPeriod=*/true);
 }
 
 void UpdateParticles(GameBoard& board, float ticks) {
