@@ -30,7 +30,8 @@ FieldLayout::FieldLayout(int usableHeight, float aspect)
     const Point launcher = LauncherCenter();
     const Point nextBall{230, bottom - 44};
     loadPath = {nextBall, launcher + Point{32, 96}, launcher - Point{0, 80}, launcher};
-    swapPath = Arc(nextBall, launcher, 64);
+    // The swapped ball arcs up past the launcher, and drops onto it.
+    swapPath = {nextBall, {(nextBall.x + launcher.x) / 2, launcher.y - 64}, launcher};
     flyingBombPath = Arc({435, bottom - 63}, launcher, 128);
     steelBallPath = Arc({558, bottom - 118}, launcher, 128);
     springPull = {{0, 0}, {0, 32}, {0, 32}};
