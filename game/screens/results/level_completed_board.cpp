@@ -220,7 +220,10 @@ void LevelCompletedBoard::DrawPanel(Graphics* g) const {
     DrawTopBanner(g, kTopBanner);
     layout_.DrawElement(g, "level_completed_stars_background");
     reveal_.DrawUnderlays(g);
-    if (ticketShown_) g->DrawImageCenteredF(layout_.Piece(kTicket), TicketPosition().x, TicketPosition().y);
+    if (ticketShown_) {
+        const ScopedTint solid(g, kWhite);  // The ticket is there at once, before the panel has faded in.
+        g->DrawImageCenteredF(layout_.Piece(kTicket), TicketPosition().x, TicketPosition().y);
+    }
     reveal_.DrawShine(g);
     // Only the panel fades in; what is written on it, the stars and the buttons are solid from the start.
     g->SetColor(kWhite);

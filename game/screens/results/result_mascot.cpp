@@ -4,6 +4,7 @@
 
 #include "framework/curves/bezier.h"
 #include "framework/graphics/graphics.h"
+#include "framework/scene/board.h"
 #include "framework/util/random.h"
 #include "game/screens/common/screen_layout.h"
 
@@ -32,10 +33,10 @@ void ResultMascot::Blink(float ticks) {
     blinksTwice_ = OneIn(2);
 }
 
-void ResultMascot::Draw(Graphics* g, Point offset, Point feet, float degrees, float stretch) const {
+void ResultMascot::Draw(Graphics* g, Point at, Point feet, float degrees, float stretch) const {
     const float scale = QuadraticBezierCurve1D::zeroToOne(growth_);
-    g->DrawImageRotatedAndScaledF(sinceBlink_ < kBlinkTicks ? eyesClosed_ : eyesOpen_, center_.x + offset.x,
-                                  center_.y + offset.y, degrees, scale, scale * stretch, feet.x, feet.y);
+    g->DrawImageRotatedAndScaledF(sinceBlink_ < kBlinkTicks ? eyesClosed_ : eyesOpen_, at.x, at.y, degrees, scale,
+                                  scale * stretch, feet.x, feet.y);
 }
 
 void CheeringMascot::Update(float ticks) {
@@ -47,7 +48,9 @@ void CheeringMascot::Draw(Graphics* g) const {
     constexpr Point kFeet{0, 115};
     const float lean = std::sin(sway_);
     const float height = std::abs(lean);
-    ResultMascot::Draw(g, kFeet - Point{0, 16 * height}, kFeet, 3 * lean, 0.95f + 0.07f * height);
+    // He cheers in the middle of the screen, wherever his element stands.
+    const Point at{Board::mWidth * 0.5f, Center().y + kFeet.y - 16 * height};
+    ResultMascot::Draw(g, at, kFeet, 3 * lean, 0.95f + 0.07f * height);
 }
 
 void SighingMascot::Update(float ticks) {
@@ -64,5 +67,6 @@ void SighingMascot::Update(float ticks) {
 void SighingMascot::Draw(Graphics* g) const {
     // x squashes and y lifts; the lift follows half a hop later.
     constexpr CubicBezierCurve kHop{{1, 0}, {0.85f, -68}, {1, 24}, {1, 0}};
-    ResultMascot::Draw(g, {0, 132 + kHop.y(hop_ - 0.5f)}, {-13, 130}, 2 * std::sin(sway_), kHop.x(hop_));
+    ResultMascot::Draw(g, Center() + Point{0, 132 + kHop.y(hop_ - 0.5f)}, {-13, 130}, 2 * std::sin(sway_),
+                       kHop.x(hop_));
 }

@@ -15,8 +15,10 @@ public:
 
 protected:
     void Update(float ticks);
-    // `feet` is the point of the picture, from its centre, that stands `offset` from the element's centre.
-    void Draw(Graphics* g, Point offset, Point feet, float degrees, float stretch) const;
+    // `feet` is the point of the picture, from its centre, that stands at `at`.
+    void Draw(Graphics* g, Point at, Point feet, float degrees, float stretch) const;
+    // Of the element that he stands in.
+    Point Center() const { return {static_cast<float>(center_.x), static_cast<float>(center_.y)}; }
 
 private:
     static constexpr float kBlinkTicks = 17.5f;

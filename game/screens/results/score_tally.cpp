@@ -31,19 +31,22 @@ ScoreTally::ScoreTally(const ScreenLayout& layout, int score, int previousBest, 
 }
 
 bool ScoreTally::Count(float ticks) {
-    if (counted_) {
-        pulse_ = MoveTowards(pulse_, 1, 0.025f * ticks);
-        return false;
+    bool reachedRecord = false;
+    if (!counted_) {
+        for (timer_ += ticks; timer_ >= kTicksPerStep && !counted_; timer_ -= kTicksPerStep) {
+            const int next = numberFlip(shown_, score_);
+            if (shown_ % kPointsPerSound != 0 && next % kPointsPerSound == 0) {
+                Board::PlaySound(SOUND_SCORE_COUNT_UP, 0.25f);
+            }
+            shown_ = next;
+            counted_ = shown_ == score_;
+        }
+        reachedRecord = counted_ && score_ > previousBest_;
+        if (reachedRecord) Burst();
     }
-    for (timer_ += ticks; timer_ >= kTicksPerStep && !counted_; timer_ -= kTicksPerStep) {
-        const int next = numberFlip(shown_, score_);
-        if (shown_ % kPointsPerSound != 0 && next % kPointsPerSound == 0) Board::PlaySound(SOUND_SCORE_COUNT_UP, 0.25f);
-        shown_ = next;
-        counted_ = shown_ == score_;
-    }
-    if (!counted_ || score_ <= previousBest_) return false;
-    Burst();
-    return true;
+    // The figure starts to pulse in the update in which it is reached.
+    if (counted_) pulse_ = MoveTowards(pulse_, 1, 0.025f * ticks);
+    return reachedRecord;
 }
 
 void ScoreTally::Burst() {

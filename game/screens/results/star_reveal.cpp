@@ -23,10 +23,12 @@ struct StarPlan {
     SoundEffect** sound;
 };
 
+constexpr float kStartTilt = 100 * 0.01745329f;  // A slight one, about 1.75 degrees.
+
 constexpr StarPlan kPlans[kMaxStars] = {
-    {{-320, -58}, {-150, 142}, {-150, 142}, 0.01f, 1.745f, 0, &SOUND_STAR_1},
+    {{-320, -58}, {-150, 142}, {-150, 142}, 0.01f, kStartTilt, 0, &SOUND_STAR_1},
     {{-3, -116}, {-3, 84}, {0, 84}, 1, 0, 0.15f, &SOUND_STAR_2},
-    {{320, -58}, {150, 142}, {150, 142}, 2, -1.745f, 0.3f, &SOUND_STAR_3},
+    {{320, -58}, {150, 142}, {150, 142}, 2, -kStartTilt, 0.3f, &SOUND_STAR_3},
 };
 
 constexpr int kLastStar = kMaxStars - 1;
@@ -67,6 +69,7 @@ Point StarReveal::Place(int star) const { return {stars_[star].flight.x(1), star
 
 void StarReveal::Animate(float ticks) {
     shineDegrees_ += 0.1f * ticks;
+    ticksToSparkle_ -= ticks;
     if (HasLanded(kLastStar)) bounce_ += kSpeed * ticks;
 }
 
@@ -90,33 +93,29 @@ void StarReveal::Land(int star) {
     Board::PlaySound(*kPlans[star].sound);
 }
 
-void StarReveal::Sparkle(float ticks) {
-    ticksToSparkle_ -= ticks;
-    if (ticksToSparkle_ >= 0) return;
-    ticksToSparkle_ = 5;
-    for (int star = 0; HasLanded(star); ++star) {
-        const Point edge = RandomPointOnStar();
-        const Point outward = edge.Normalized();
-        RMFParticle& spark = AddGoldenSpark(sparkles_, Place(star) + edge, 3);
-        spark.setSrcVector(outward);
-        spark.setDstVector(outward * 0.1f + Point{0, -1});
-        spark.cel = Rand(4);
-        SetGoldenSparkSpeed(spark);
-    }
+void StarReveal::Sparkle(int star) {
+    const Point edge = RandomPointOnStar();
+    const Point outward = edge.Normalized();
+    RMFParticle& spark = AddGoldenSpark(sparkles_, Place(star) + edge, 3);
+    spark.setSrcVector(outward);
+    spark.setDstVector(outward * 0.1f + Point{0, -1});
+    spark.cel = Rand(4);
+    SetGoldenSparkSpeed(spark);
 }
 
 void StarReveal::DrawUnderlays(Graphics* g) const {
     for (int star = earned_ - 1; star >= 0; --star) {
         if (stars_[star].progress <= 0) continue;
         const Point at = Anchor(layout_) + kPlans[star].underlay;
-        const ScopedTint faint(g, Fainter(g, stars_[star].progress * 80 / 255));
+        // Its glow follows its star alone, not the panel's fade.
+        const ScopedTint faint(g, kWhite.WithAlpha(static_cast<int>(stars_[star].progress * 80)));
         g->DrawImageRotatedF(layout_.Piece("level_completed_star_shine"), at.x, at.y, shineDegrees_);
     }
 }
 
 void StarReveal::DrawShine(Graphics* g) const {
     const IntPoint center = layout_.Center("shine");
-    const ScopedTint yellow(g, {255, 255, 128, g->GetAlpha() * 64 / 255});
+    const ScopedTint yellow(g, {255, 255, 128, 64});
     const ScopedDrawMode light(g, DrawMode::Additive);
     g->DrawImageRotatedF(layout_.Element("shine").Image(), center.x, center.y, shineDegrees_);
 }

@@ -18,10 +18,12 @@ public:
     // Calls `onLanded(star)` for each star that has just arrived.
     void Update(float ticks, auto&& onLanded) {
         Animate(ticks);
+        // A star that arrives sparkles at once, after those before it and before those after it.
         for (int star = 0; star < earned_; ++star) {
             if (Fly(star, ticks)) onLanded(star);
+            if (HasLanded(star) && ticksToSparkle_ < 0) Sparkle(star);
         }
-        Sparkle(ticks);
+        if (ticksToSparkle_ < 0) ticksToSparkle_ = kTicksBetweenSparkles;
     }
 
     Point Place(int star) const;
@@ -41,8 +43,10 @@ private:
     void Animate(float ticks);
     bool Fly(int star, float ticks);
     void Land(int star);
-    void Sparkle(float ticks);
+    void Sparkle(int star);
     void DrawBouncing(Graphics* g, int star, float bounce) const;
+
+    static constexpr float kTicksBetweenSparkles = 5;
 
     const ScreenLayout& layout_;
     ParticleManager& sparkles_;
