@@ -34,6 +34,7 @@ constexpr int kMostCoinsForVideo = 2500;
 constexpr int kMinutesBetweenVideos = 11;
 constexpr int kRevivesBeforeNextSale = 5;
 constexpr int kSaleCoinFlights = 5;
+constexpr Color kQuestionYellow{255, 248, 0};
 
 // The top of the buttons below the panel's.
 constexpr int kPhoneRow = 224;
@@ -281,7 +282,8 @@ void ReviveDialog::DrawQuestion(Graphics* g) const {
         g->DrawImageScaledF(image, mWidth / 2 + offset.x * scale, topY_ + offset.y * scale, size.x, size.y);
     };
     write("Ohh no, you hit the glowing line!", 0.88f, 120, kWhite.WithAlpha(Alpha()));
-    write("Continue playing?", 1, 172, {255, 248, 0});  // Solid while the rest fades in.
+    write("Continue playing?", 1, 172, kQuestionYellow);  // Solid while the rest fades in, as is the headline.
+    const ScopedTint solid(g, kWhite);
     draw(IMAGE__PERM_REVIVE_HEADLINE_SYMBOL, {12, 14}, 3.3f);
     draw(IMAGE__PERM_REVIVE_HEADLINE, {0, 32}, 3.6f);
 }
@@ -291,8 +293,13 @@ void ReviveDialog::DrawSaleLabels(Graphics* g) const {
     const Point center{saleButton_->DrawX(), saleButton_->DrawY()};
     const float stretch = saleButton_->ScaleY() * scale;
     const ScopedFont font(g, FONT__OINGO_24, saleButton_->ScaleX() * scale);
+    // Like the headline, the labels are solid from the start, and the price is in the question's yellow.
+    const ScopedTint solid(g, kWhite);
     g->DrawImageScaledF(IMAGE__PERM_REVIVE_PRICE_TAG, center.x, center.y + 86 * stretch, scale, scale);
-    g->WriteStringF(salePrice_, center.x, center.y + 76 * stretch, Align::Center);
+    {
+        const ScopedColor ink(g, kQuestionYellow);
+        g->WriteStringF(salePrice_, center.x, center.y + 76 * stretch, Align::Center);
+    }
     if (isTablet()) {
         g->DrawImageScaledF(IMAGE__PERM_REVIVE_SUPER_SALE_40_OFF, panelX_ + 433.6f, topY_ + 184, scale, scale);
     } else {
