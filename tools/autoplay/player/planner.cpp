@@ -61,6 +61,7 @@ private:
         const auto degreesOf = [&](int aim) { return start + step * static_cast<float>(aim); };
 
         std::vector<Flight> flights;
+        flights.reserve(skill_.aims);
         for (int aim = 0; aim < skill_.aims; ++aim) {
             flights.push_back(ForecastFlight(view_, weaknesses_, kind, TapFor(degreesOf(aim))));
         }
