@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kExplodingBallPops = 6;
 constexpr float kBounceVolume = 0.8f;
+constexpr int kSubStepsPerFlame = 9;  // A multiplied ball trails fire.
+constexpr float kBallRadius = 30;
+constexpr float kBankHoldTicks = 10;
 
 enum class Outcome { Flying, Landed, Lost, Transformed };
 
@@ -113,11 +116,11 @@ void BounceOffWalls(GameBoard& board) {
 void BankOffMarble(GameBoard& board) {
     Shot& shot = board.shot;
     Jolt(board, shot.cell, shot.velocity);
-    const Point contact = shot.position + Point{std::copysign(30.0f, shot.velocity.x), 0};
+    const Point contact = shot.position + Point{std::copysign(kBallRadius, shot.velocity.x), 0};
     board.AddWallBounceEffect(contact, shot.velocity, SOUND_MARBLE_BOUNCE, kBounceVolume);
     if (shot.bounceHold <= 0) {
         shot.bounceDx = shot.velocity.x;
-        shot.bounceHold = 10;
+        shot.bounceHold = kBankHoldTicks;
     }
     shot.velocity.x = -shot.velocity.x;
 }
@@ -125,7 +128,7 @@ void BankOffMarble(GameBoard& board) {
 Outcome SubStep(GameBoard& board, int step, float ticks, float descent) {
     Shot& shot = board.shot;
     shot.position += shot.velocity * ticks + Point{0, descent};
-    if (step % 9 == 0 && shot.multiplier > 1) LeaveMultiplierTrail(board);
+    if (step % kSubStepsPerFlame == 0 && shot.multiplier > 1) LeaveMultiplierTrail(board);
     if (const Outcome outcome = PassSpecial(board); outcome != Outcome::Flying) return outcome;
     BounceOffWalls(board);
 
