@@ -138,8 +138,9 @@ void GameBoard::Launch() {
     TakeBall(*this);
     if (!shot.IsFlying()) return;
 
-    fieldLayer.addPoffEffect(shot.position.x, shot.position.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR, 10, 1.5f, 200, 200,
-                             0, shot.velocity.x, shot.velocity.y, 18, true, true);
+    fieldLayer.addPoffEffect(shot.position.x, shot.position.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR,
+                             /*count=*/10, /*power=*/1.5f, 200, 200, 0, shot.velocity.x, shot.velocity.y,
+                             /*radius=*/18, /*rotating=*/true, /*additive=*/true);
     RecordShot(*this);
     PlayLaunchSound(shot.kind);
 }

@@ -26,8 +26,9 @@ enum class Outcome { Flying, Landed, Lost, Transformed };
 void LeaveMultiplierTrail(GameBoard& board) {
     const Shot& shot = board.shot;
     const float power = 1 + Rand(2.0f);
-    board.fieldLayer.addPoffEffect(shot.position.x, shot.position.y, &IMAGE__GAME_INTERFACE_FIRE_PARTICLE, 8, power,
-                                   255, 255, 255, shot.velocity.x * 4, shot.velocity.y * 4, 16, false, true);
+    board.fieldLayer.addPoffEffect(shot.position.x, shot.position.y, &IMAGE__GAME_INTERFACE_FIRE_PARTICLE,
+                                   /*count=*/8, power, 255, 255, 255, shot.velocity.x * 4, shot.velocity.y * 4,
+                                   /*radius=*/16, /*rotating=*/false, /*additive=*/true);
 }
 
 void SparkFuse(GameBoard& board) {

@@ -75,8 +75,9 @@ void Clank(GameBoard& board) {
     ball.setSrcVector(0, board.descent.speed);
     ball.setDstVector(0, 0);
     ball.setSpeed(8);
-    board.fieldLayer.addPoffEffect(at.x, at.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR, 16, 3, 255, 255, 255, 0, 0, 0,
-                                   false, true);
+    board.fieldLayer.addPoffEffect(at.x, at.y, &IMAGE__GAME_INTERFACE_PARTICLE_STAR, /*count=*/16,
+                                   /*power=*/3, 255, 255, 255, 0, 0, /*radius=*/0, /*rotating=*/false,
+                                   /*additive=*/true);
 }
 
 // False when the cell stops the ball.
