@@ -44,6 +44,7 @@ TEST_F(LauncherTest, BadInputGivesOneLineAndAFailure) {
     }
     ExpectRefusal({"--settings", "no-such-file.json"}, "cannot be read");
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, for the folder changes next.
     const std::string resources = engine::ResourceFolder();
     engine::SetResourceFolder(folder.Path() + "absent");
     ExpectRefusal({}, "resource folder");

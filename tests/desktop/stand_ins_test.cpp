@@ -231,6 +231,7 @@ TEST_F(StandInsTest, TextInputEditsWholeCharacters) {
 }
 
 TEST_F(StandInsTest, TheDeviceReachesTheDesktop) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, to hold against the id after the launch.
     const std::string id = Board::GetUniqueID();
     setenv("LC_ALL", "sv_FI.UTF-8@euro", /*overwrite=*/1);
     Launch(R"({"storePage": "https://example.org/game"})");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <random>
 
 #include "engine/log.h"
@@ -54,7 +55,7 @@ constexpr Stamp kStamps[] = {
          TournamentManager::SetPlayerName("P" + std::to_string(number));
          TournamentManager::SavePlayerStats();
      },
-     [] { return std::atoi(TournamentManager::GetPlayerName() + 1); }},
+     [] { return static_cast<int>(std::strtol(TournamentManager::GetPlayerName() + 1, nullptr, 10)); }},
     {"settings store", [](int number) { UDSetInteger("stamp", number); }, [] { return UDGetInteger("stamp"); }},
 };
 

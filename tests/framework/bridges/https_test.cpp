@@ -62,7 +62,7 @@ public:
     std::atomic<bool> keptWaiting = false;
 
 private:
-    void Route(const char* path, std::function<void(httplib::Response&)> answer) {
+    void Route(const char* path, const std::function<void(httplib::Response&)>& answer) {
         server_.Get(path, [answer](const httplib::Request&, httplib::Response& response) { answer(response); });
     }
 

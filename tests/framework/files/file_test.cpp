@@ -48,7 +48,7 @@ TEST_F(Files, ValuesAreStoredLittleEndianWithoutPadding) {
     const FileHandle in = s3eFileOpen(Path("save"), "rb");
     bool flag = false;
     int number = 0;
-    Kind kind{};
+    auto kind = static_cast<Kind>(0);  // Not a Kind, so only the read can make it one.
     std::vector<std::uint8_t> cells(4);
     ASSERT_TRUE(in->Read(flag, number, kind, cells));
     EXPECT_TRUE(flag);

@@ -15,7 +15,7 @@ struct Goal {
     LevelNumber level;  // No further than a player must have come to be offered it.
     MissionId mission = MissionId::None;
     int score = 0;  // For the missions that come in several sizes.
-    std::optional<AchievementId> achievement = {};
+    std::optional<AchievementId> achievement;
 };
 
 constexpr Goal kGoals[] = {

@@ -25,6 +25,7 @@ protected:
     // Loads the current level into the open board from a file of these numbers; with none there is no file.
     void LoadFromNumbers(const std::vector<int>& numbers) {
         const engine::TemporaryFolder folder;
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, for the folder changes next.
         const std::string resources = Board::GetResourceFolder();
         Board::SetResourceFolder(folder.Path());
         engine::CreateFolder(folder.Path() + "levels/world1");
