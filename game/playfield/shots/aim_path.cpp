@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kTicksPerFrame = 1.666667f;
 constexpr int kBouncesShown = 2;
+constexpr float kNarrowGap = 32;  // Across and along, summed.
 
 bool IsFull(const AimPath& path) { return path.count == std::ssize(path.points); }
 
@@ -53,7 +54,7 @@ private:
     // A rattle in a narrow gap counts once.
     bool CountBounce() {
         const Point gap = ball_.position - lastBounce_;
-        const bool counts = bounces_ == 0 || std::abs(gap.x) + std::abs(gap.y) > 32;
+        const bool counts = bounces_ == 0 || std::abs(gap.x) + std::abs(gap.y) > kNarrowGap;
         lastBounce_ = ball_.position;
         bounces_ += counts;
         return counts;
