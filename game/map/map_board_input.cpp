@@ -134,7 +134,7 @@ void MapBoard::OnButton(IntCode button) {
             return;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_map");
-            Push<DailyMissionDialog>(1);
+            Push<DailyMissionDialog>(/*openedByPlayer=*/1);
             return;
         case Button::Achievements: Push<AchievementDialog>(); return;
         case Button::Contests: BeginLeaving(); return GetTransition()->FadeOut(this, MSG_TO_CONTEST_AREA);

@@ -108,7 +108,7 @@ void MapPrompts::Show(Notice notice) {
             gPlayerProfile.CompleteTutorial(TUT_TOURNAMENT_REPLAY);
             Board::Push<TMReplayDialog>();
             break;
-        case Notice::NewMissions: Board::Push<DailyMissionDialog>(0); break;
+        case Notice::NewMissions: Board::Push<DailyMissionDialog>(/*openedByPlayer=*/0); break;
         case Notice::ClaimMission:
             LeadToButton(CornerButton::Missions, "Daily Mission",
                          "Splendid, you have completed a Daily Mission! Now let's collect your reward.");

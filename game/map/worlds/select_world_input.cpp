@@ -80,7 +80,7 @@ void SelectWorldBoard::OnButton(IntCode button) {
             break;
         case Button::Missions:
             IwAnalytics::SendEvent("button:dailymissions_world");
-            Push<DailyMissionDialog>(1);
+            Push<DailyMissionDialog>(/*openedByPlayer=*/1);
             break;
         case Button::Achievements: Push<AchievementDialog>(); break;
         case Button::Contests: StartPan(kAchievementWorld); break;

@@ -229,7 +229,7 @@ bool MainMenuBoard::OfferDailyMissions(float ticks) {
     if (*missionsDelay_ > 0) return false;
     missionsDelay_.reset();
     buttons_.SetDisabled(false);
-    Push<DailyMissionDialog>(0);
+    Push<DailyMissionDialog>(/*openedByPlayer=*/0);
     return true;
 }
 
