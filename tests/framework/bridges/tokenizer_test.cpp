@@ -39,6 +39,7 @@ TEST(TokenizerTest, ReadsLooseText) {
 TEST(TokenizerTest, ReadsFields) {
     EXPECT_THAT(Numbers(CP2_ParseInt, "1\t\r\n 22 -3"), ElementsAre(1, 22));
     EXPECT_THAT(Numbers(CP2_ParseInt, "12345", /*length=*/2), ElementsAre(12));
+    EXPECT_THAT(Numbers(CP2_ParseInt, "99999999999 3"), ElementsAre(INT_MAX, 3));
     EXPECT_THAT(Texts(Fields(false), "Ann Lee\tse"), ElementsAre("Ann", "Lee", "se"));
     EXPECT_THAT(Texts(Fields(true), "Ann Lee \t se"), ElementsAre("Ann Lee ", "se"));
     EXPECT_THAT(Texts(Fields(true), "\nAnn"), ElementsAre());

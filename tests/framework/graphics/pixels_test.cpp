@@ -117,6 +117,14 @@ TEST_F(PixelsTest, ClipsIgnoreTheTranslationAndComeBackWithTheState) {
                      {10, 150, kNothing},
                      {10, 99, kBlue},
                      {9, 99, kNothing}});
+
+    g_.ClearClipRect();
+    g_.Translate(-5, -5);
+    g_.SetColor(255, 0, 0);
+    g_.FillRect(200, 200, -50, 50);
+    g_.FillRect(200, 200, 50, -50);
+    g_.FillRect(300, 300, 10, 10);
+    Expect("rectangles without an area", {{175, 225, kNothing}, {225, 175, kNothing}, {305, 305, kRed}});
 }
 
 TEST_F(PixelsTest, ColourTintsImagesOnlyWhenAskedAndAdditiveAdds) {

@@ -25,6 +25,10 @@ TEST_F(Buttons, PaddingAndScaleChangeTheTouchRectangleButOffsetsDoNot) {
     play.setScale(0.5f, 0.5f);
     EXPECT_EQ(buttons.GetTouchRect(Button::Play), (Rect{15, 2, 70, 45}));
     EXPECT_FALSE(buttons.GetTouchRect(Button::Quit));
+
+    buttons.add<InvisibleButton>(Button::Quit, 10, 20, 100, 60).setScale(0.5f, 0.5f);
+    buttons.GetButton(Button::Quit)->setScale(0.5f, 0.5f);  // Scales the scaled size again.
+    EXPECT_EQ(buttons.GetTouchRect(Button::Quit), (Rect{47, 42, 25, 15}));
 }
 
 TEST_F(Buttons, TheTopmostEnabledButtonIsClickedIfTheFingerIsOnItAtTheLastMove) {

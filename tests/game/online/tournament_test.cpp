@@ -115,6 +115,12 @@ TEST_F(TournamentTest, ReadsTheContestAndCountsDownOnTheDevicesClock) {
     ASSERT_TRUE(TM::GetContestStartHMS(&hours, &minutes, &seconds));
     EXPECT_EQ(std::tuple(hours, minutes, seconds), std::tuple(0, 0, 0));
     EXPECT_THAT(http.Requests("convert_hs"), SizeIs(1));
+
+    HearContest(
+        "99999999999 2 999999999999999 99999 2020011199999999999 130101 20200110 120000 "
+        "101 102 103 104 105 106 99999999999");
+    EXPECT_EQ(TM::GetContest(), INT_MAX);
+    EXPECT_FALSE(TM::ContestLevelPlayable(6));
 }
 
 TEST_F(TournamentTest, PollsAfterTheEndButNeverBackToBack) {

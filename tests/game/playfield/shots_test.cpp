@@ -141,6 +141,22 @@ TEST_F(ShotTest, TrapsThrowTheFieldDownAndEndTheCombo) {
     }
 }
 
+TEST_F(ShotTest, LavaThatMeetsTheShotDealsTheNextBallOnlyOnceTheShotIsOver) {
+    for (const ShotKind ball : {FireBall, Red}) {
+        SCOPED_TRACE(Code(ball));
+        PlayUnderRoof({kMixedRow});
+        board->launcher.loaded.kind = ball;
+        board->launcher.next.kind = Bomb;  // Loaded by the first deal, and replaced by a second.
+        const Point target = board->CellCenter(kMiddle);
+        driver.Tap(target.x, target.y);
+        ASSERT_TRUE(driver.RunUntil([&] { return board->shot.IsFlying(); }));
+        board->AddBadFaller(board->shot.position, 0);
+        ASSERT_TRUE(driver.RunUntil([&] { return !board->shot.IsFlying(); }));
+        EXPECT_TRUE(board->actors.lavaBlobs.empty());
+        EXPECT_EQ(board->launcher.loaded.kind, Bomb);
+    }
+}
+
 TEST_F(ShotTest, GoodShotsInARowPayABonus) {
     PlayUnderRoof({". . . . R R", ". . . . C", ". . . . C C"});
     Shoot(Cyan);

@@ -75,6 +75,20 @@ TEST_F(AchievementsTest, TheOlderFilesAchievementsCountAsClaimed) {
     EXPECT_EQ(ReadData("ach3.dat").size(), 325u);
 }
 
+TEST_F(AchievementsTest, BonusLevelsAndCountsThatCannotBeAreRepairedOnLoad) {
+    FileBytes file;
+    file.Int({33}).Zeros(2 * 33).Int({33, -7, 32, 5});
+    file.bytes.append(29 * 4, '\xff');
+    file.Zeros(33).Int({-5, 17}).Zeros(20 * 4).Byte({0, 0});
+    WriteData("ach3.dat", file.bytes);
+    Restart();
+    EXPECT_EQ((std::array{profile.AchievementLevel(0), profile.AchievementLevel(1), profile.AchievementLevel(2),
+                          profile.AchievementLevel(3)}),
+              (std::array{-1, -1, 32, 5}));
+    EXPECT_EQ(profile.Counter(AchievementCounter{0}), 0);
+    EXPECT_EQ(profile.Counter(AchievementCounter{1}), 17);
+}
+
 TEST_F(AchievementsTest, TheGameServicesAreBroughtUpToDate) {
     FakeHost host;
     profile.RevealWorldAchievements(5);
