@@ -110,6 +110,23 @@ TEST_F(LevelEndTest, EveryModeIsLostAtTheLine) {
     }
 }
 
+TEST_F(LevelEndTest, AReplayStartsAfreshOnTheSameBoardAndButtons) {
+    PlayUntilTheLineIsCrossed(KeyLevel());
+    const GameBoard* first = board;
+    const AlphaButton* pause = board->buttons.GetButton(HudButton::Pause);
+    board->descent.fastForwardUsed = true;
+    board->descent.bumpTimer = 10;
+    board->launcher.aim.touchDown = board->launcher.aim.aiming = true;
+    Tap(ReviveDialog::Button::Close);
+    ExpectLost(LevelEndReason::CrossedLine);
+    Replay();
+    ASSERT_EQ(autoplay::Current<GameBoard>(), first);
+    EXPECT_EQ(board->buttons.GetButton(HudButton::Pause), pause);
+    EXPECT_FALSE(board->descent.fastForwardUsed || board->descent.IsBumping());
+    EXPECT_FALSE(board->launcher.aim.touchDown || board->launcher.aim.aiming);
+    EXPECT_EQ(board->attempt.continueCountdown, -1);
+}
+
 TEST_F(LevelEndTest, ALevelCanStillBeWonAfterAContinue) {
     PlayUntilTheLineIsCrossed(KeyLevel());
     Tap(ReviveDialog::Button::Revive);

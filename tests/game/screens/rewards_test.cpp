@@ -104,6 +104,19 @@ TEST_F(DailyRewardTest, IsDeafWhileInvisibleAndAQuitNeverPaysTwice) {
     EXPECT_EQ(profile.TokenCount(), before + 100);
 }
 
+TEST_F(DailyRewardTest, TheServerIsAskedTheDateOnceAtStartAndAgainOnEveryReturn) {
+    const auto asked = [&] { return http.Requests("datetime.php").size(); };
+    const std::size_t before = asked();
+    QuitAndLaunch();
+    EXPECT_TRUE(driver.RunUntil([&] { return asked() == before + 1; }));
+    driver.Step(kFramesPerSecond);
+    EXPECT_EQ(asked(), before + 1);
+
+    driver.Background();
+    driver.Foreground();
+    EXPECT_TRUE(driver.RunUntil([&] { return asked() == before + 2; }));
+}
+
 TEST_F(DailyRewardTest, NeedsAServerDateWithinADayOfTheDevice) {
     for (const auto& [ahead, due] : {std::pair{-2, false}, {-1, true}, {2, false}, {1, true}}) {
         SetDay(10, ahead);
