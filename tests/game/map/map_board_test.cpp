@@ -1,5 +1,6 @@
 #include "game/map/map_board.h"
 
+#include "game/map/dialogs/ach_world_dialog_board.h"
 #include "game/map/scene/map_scene.h"
 #include "game/online/contest_status.h"
 #include "game/online/tournament_manager.h"
@@ -150,6 +151,24 @@ TEST_F(MapBoardTest, JoiningAContestLightsUpItsDotsOneByOne) {
     EXPECT_EQ(look(6), Look::Red);
     EXPECT_EQ(look(7), Look::Boss);
     EXPECT_EQ(map.Scene().Bosses().Count(), 1);
+}
+
+TEST_F(MapBoardTest, AContestLevelThatTheGameLacksCannotBeStarted) {
+    PlayUpTo({kMysticalJungle, 5});
+    http.Answer("reg_score_tourn.php", "Success");
+    for (const auto& [firstLevel, opens] : {std::pair{"199", false}, {"101", true}}) {
+        http.Answer("get_contest.php", fmt::format("7 2 20200101 000000 20200111 130101 20200110 120000 {} 102 103 "
+                                                   "104 105 106 313",
+                                                   firstLevel));
+        TournamentManager::FetchContestInfo();
+        ASSERT_TRUE(
+            driver.RunUntil([&] { return ContestRunning() && TournamentManager::ContestLevelPlayable(0) == opens; }));
+        TournamentManager::JoinContest();
+        ASSERT_TRUE(driver.RunUntil([] { return TournamentManager::GetJoinResult() == JOIN_JOINED; }));
+        OpenMap(kAchievementWorld);
+        autoplay::TapDot(driver, ContestDotCode(1));
+        EXPECT_EQ(WaitFor<AchWorldDialogBoard>() != nullptr, opens) << firstLevel;
+    }
 }
 
 }  // namespace
