@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/screens/results/level_completed_board.h"
 #include "game/screens/results/level_failed_board.h"
 #include "game/screens/results/revive_dialog.h"
@@ -108,6 +110,14 @@ TEST_F(LevelEndTest, EveryModeIsLostAtTheLine) {
         ExpectLost(LevelEndReason::CrossedLine);
         Replay();
     }
+}
+
+TEST_F(LevelEndTest, ALevelWithoutStarScoresIsPlayedToItsEnd) {
+    Play(KeyLevel(), {.oneStarScore = 0, .twoStarScore = 0, .threeStarScore = 0, .speed = 1});
+    ASSERT_TRUE(autoplay::WaitFor<ReviveDialog>(driver, kPatience));
+    Tap(ReviveDialog::Button::Close);
+    ExpectLost(LevelEndReason::CrossedLine);
+    EXPECT_TRUE(std::isfinite(board->attempt.drain.fill));
 }
 
 TEST_F(LevelEndTest, AReplayStartsAfreshOnTheSameBoardAndButtons) {

@@ -111,6 +111,8 @@ TEST_F(LevelSetupTest, TheKeyIsBuriedOnlyInColorsOfTheLevel) {
     EXPECT_EQ(Picture(0), "29 30 B . . . . . . B / B B / B B");
     Play(SketchLevel({"29 30"}));
     EXPECT_EQ(Picture(0), "29 30");
+    board->SpawnRandomMarbleIfEmpty({5, 0});  // As a boss would, in a level without colours.
+    EXPECT_EQ(Picture(0), "29 30");
 }
 
 TEST_F(LevelSetupTest, DressingRepeatsAndGrowsWithTheSpeedLevel) {
