@@ -40,8 +40,13 @@ TEST_F(LevelCatalogueTest, SpecialBallsGetRarerFromLevel20OfWorld2) {
 TEST_F(LevelCatalogueTest, TablesGiveStarScoresAndLaddersAsFarAsTheyGo) {
     AddFile("levels/w1s.dat", FileBytes().Int({500, 0, 100, 200, 300, 0, 400}).bytes);
     AddFile("levels/w1hs.dat", FileBytes().Int({1, 0, 1000, 2000, 3000, 4000}).bytes);
+    FileBytes tooLong;
+    tooLong.Int({kMaxLevelsPerWorld + 1});
+    for (int level = 1; level <= kMaxLevelsPerWorld + 1; ++level) tooLong.Int({0, 100, 200, 300 + level});
+    AddFile("levels/w2s.dat", tooLong.bytes);
     profile.LoadLevels();
     EXPECT_EQ(Info(1, 1).threeStarScore, 300);
+    EXPECT_EQ(Info(2, kLevelCounts[2]).threeStarScore, 300 + kLevelCounts[2]);
     EXPECT_EQ(Info(1, 2).oneStarScore, 5000);
     EXPECT_THAT(Info(1, 1).rivalLadder,
                 testing::ElementsAre(1000, 1200, 1700, 2000, 2200, 2700, 3000, 3200, 3700, 4000));
