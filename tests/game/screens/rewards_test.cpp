@@ -128,6 +128,15 @@ TEST_F(DailyRewardTest, NeedsAServerDateWithinADayOfTheDevice) {
     EXPECT_FALSE(DailyRewardDialog::ShouldShow());
 }
 
+TEST_F(DailyRewardTest, WaitsWhileTheMainMenuFadesOutToQuit) {
+    Open<MainMenuBoard>(false);
+    driver.Back();
+    Tap(IntroDialog::Button::Ok);
+    SetDay(2);
+    EXPECT_TRUE(driver.RunUntil([this] { return driver.QuitRequested(); }));
+    EXPECT_FALSE(autoplay::Current<DailyRewardDialog>());
+}
+
 // All of these run without a network.
 class ClaimTest : public GameTest {
 protected:
