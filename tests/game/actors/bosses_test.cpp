@@ -10,6 +10,7 @@
 #include "game/actors/bosses/jungle/boss_smokey.h"
 #include "game/actors/bosses/mini/boss_spikey.h"
 #include "game/actors/bosses/parts/boss_geometry.h"
+#include "game/actors/bosses/parts/gaze.h"
 #include "game/actors/bosses/water/boss_scary.h"
 #include "game/actors/particles/boss_implode_particle.h"
 #include "game/actors/particles/marbles/moley_ball_particle.h"
@@ -458,14 +459,38 @@ TEST_F(BossTest, AShieldTakesABlastInShieldysPlace) {
     EXPECT_EQ(shieldy.ShieldCount(), 0);
 }
 
-TEST_F(BossTest, AMiniBossThatOutlivesTheLevelImplodesOnceAndEarnsNothing) {
+// The ball right on an eye, or a hop onto its own cell, must leave them where they are.
+TEST(BossPartsTest, NoDistanceMovesNothing) {
+    const Point socket{100, 200};
+    Gaze gaze;
+    gaze.EaseToward(socket, 1);
+    EXPECT_EQ(gaze.Eye(socket, /*reach=*/4), socket);
+    EXPECT_EQ(FlightStep(socket, socket, /*speed=*/6), 1);
+}
+
+struct MiniBossCase {
+    BossId id;
+    MissionId mission;
+};
+
+class MiniBossTest : public GameTest, public testing::WithParamInterface<MiniBossCase> {};
+
+TEST_P(MiniBossTest, OutlivingTheLevelImplodesItOnceAndEarnsNothing) {
     constexpr ExtraSlot kFirstMission{20};
+    std::vector<int> implosionPieces;
     for (const bool beaten : {false, true}) {
+        SCOPED_TRACE(beaten ? "beaten" : "outlived");
         Relaunch();
-        profile.SetExtraData(kFirstMission, static_cast<int>(MissionId::PartyPooper));
-        BossFight fight(driver, BossId::Confetti);
+        profile.SetExtraData(kFirstMission, static_cast<int>(GetParam().mission));
+        BossFight fight(driver, GetParam().id);
         if (beaten) {
-            while (fight.Opponent()) fight.Strike();
+            // Spikey is hurt only while its spikes are in.
+            driver.RunUntil(
+                [&] {
+                    if (fight.Opponent()) fight.Strike();
+                    return !fight.Opponent();
+                },
+                60 * autoplay::kFramesPerSecond);
         } else {
             fight.board.GameOver(kBase.row, /*continueOffer=*/false, /*keepMotion=*/false);
         }
@@ -473,11 +498,20 @@ TEST_F(BossTest, AMiniBossThatOutlivesTheLevelImplodesOnceAndEarnsNothing) {
         EXPECT_EQ(fight.Opponent(), nullptr);
         EXPECT_EQ(profile.DailyMissionGetCountByIndex(0), beaten ? 1 : 0);
 
-        int implosions = 0;
+        int pieces = 0;
         for (const auto& particle : fight.board.fieldLayer)
-            implosions += dynamic_cast<BossImplodeParticle*>(particle.get()) != nullptr;
-        EXPECT_EQ(implosions, 1);
+            pieces += dynamic_cast<BossImplodeParticle*>(particle.get()) != nullptr;
+        implosionPieces.push_back(pieces);
     }
+    // Each of its sprites implodes once, as when it is beaten.
+    EXPECT_GT(implosionPieces[1], 0);
+    EXPECT_EQ(implosionPieces[0], implosionPieces[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MiniBossTest,
+                         testing::Values(MiniBossCase{BossId::Jumpy, MissionId::ScaredyCat},
+                                         MiniBossCase{BossId::Spikey, MissionId::NailIt},
+                                         MiniBossCase{BossId::Confetti, MissionId::PartyPooper}),
+                         [](const auto& test) { return BossName(test.param.id); });
 
 }  // namespace
