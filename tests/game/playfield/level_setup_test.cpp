@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(LevelSetupTest, ABadLevelFileIsLoggedAndLeadsBackToTheMap) {
-    constexpr int kFoamy = 3145, kWoodenPair = 2014;
+    constexpr int kFoamy = 3145, kShrinky = 3090, kWoodenPair = 2014;
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"no file", {}},
         {"cut short", {0, 2, kKey, 1, 1}},
@@ -58,6 +58,7 @@ TEST_F(LevelSetupTest, ABadLevelFileIsLoggedAndLeadsBackToTheMap) {
         {"no key", LevelNumbers(1, {1, 2, 3})},
         {"a covered key", LevelNumbers(1, {kWoodenPair, kKey})},
         {"a boss outside the grid", LevelNumbers(1, {kFoamy})},
+        {"the largest boss outside the grid", LevelNumbers(1, {kShrinky})},
     };
     for (const auto& [what, numbers] : cases) {
         SCOPED_TRACE(what);
