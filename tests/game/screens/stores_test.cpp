@@ -3,6 +3,7 @@
 #include "desktop/stand_ins/stand_ins.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "framework/bridges/host_callbacks.h"
 #include "framework/scene/board_scene.h"
 #include "framework/widgets/wait_board.h"
 #include "game/profile/player_profile.h"
@@ -171,6 +172,15 @@ TEST_P(SaleTest, OpensAndClosesWithoutAStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SaleTest, testing::ValuesIn(kSales), testing::PrintToStringParamName());
+
+TEST_F(StoresTest, APendingPurchaseWithoutAProductOrTitleIsStillExplained) {
+    OpenCoinStore();
+    driver.RunUntil(autoplay::ScreenIsReady);
+    NVBilling::nvbillingProductPurchaseFailure(nullptr, IAPManager::kPurchasePending);
+    ASSERT_TRUE(driver.RunUntil(Notice));
+    EXPECT_EQ(Notice()->Text(), "Your purchase of  is pending.");
+    EXPECT_EQ(DismissNotice(), "Pending");
+}
 
 TEST_F(StoresTest, TheRowsFollowWhatThePlayerHasBought) {
     OpenCoinStoreInTheJungle();
