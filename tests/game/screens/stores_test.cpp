@@ -7,6 +7,11 @@
 #include "framework/scene/board_scene.h"
 #include "framework/widgets/wait_board.h"
 #include "game/profile/player_profile.h"
+#include "game/screens/achievements/achievement_dialog.h"
+#include "game/screens/daily/daily_mission_dialog.h"
+#include "game/screens/options/credits_board.h"
+#include "game/screens/options/options_board.h"
+#include "game/screens/options/rate_dialog.h"
 #include "game/screens/results/level_failed_board.h"
 #include "game/screens/stores/coin_store_board.h"
 #include "game/screens/stores/power_up_store_board.h"
@@ -172,6 +177,36 @@ TEST_P(SaleTest, OpensAndClosesWithoutAStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SaleTest, testing::ValuesIn(kSales), testing::PrintToStringParamName());
+
+TEST_F(StoresTest, EveryScreenOpensAndClosesWithoutANetworkAStoreOrAds) {
+    engine::settings().network = false;
+    engine::settings().store = engine::StoreMode::None;
+    engine::settings().ads = engine::AdMode::None;
+    Relaunch();
+    autoplay::WinUpTo({kMysticalJungle, 7});
+    autoplay::SkipTutorials();  // The power-up store would insist on its free steel ball first.
+    const std::pair<const char*, void (*)()> screens[] = {
+        {"options", [] { Board::Push<OptionsBoard>(); }},
+        {"credits", [] { Board::Push<CreditsBoard>(); }},
+        {"rating", [] { Board::Push<RateDialog>(true); }},
+        {"achievements", [] { Board::Push<AchievementDialog>(); }},
+        {"missions", [] { Board::Push<DailyMissionDialog>(0); }},
+        {"coin store", OpenCoinStore},
+        {"power-up store", [] { Board::Push<PowerupStoreBoard>(PurchaseSource::LevelStart); }},
+        {"starter pack", [] { Board::Push<StarterPackDialog>(); }},
+        {"super sale", [] { Board::Push<SuperSaleDialog>(false); }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        open();
+        driver.RunUntil(autoplay::ScreenIsReady);
+        for (int presses = 0; presses < 4 && !Current<autoplay::Stage>(); ++presses) {
+            driver.Back();
+            driver.Step(kFramesPerSecond);
+        }
+        EXPECT_TRUE(Current<autoplay::Stage>());
+    }
+}
 
 TEST_F(StoresTest, APendingPurchaseWithoutAProductOrTitleIsStillExplained) {
     OpenCoinStore();
