@@ -299,6 +299,22 @@ TEST_F(ShotTest, TheLevelsOwnBallsComeFirstAndThenItsOdds) {
     EXPECT_THAT(dealt, testing::ElementsAre(Red, Cyan, Green, Blue, Rainbow));  // The third letter is never dealt.
 }
 
+TEST_F(ShotTest, NoSpecialBallIsDealtOnceABossHasShown) {
+    LevelFile level = UnderRoof({"R C Y G 30 30 B"});
+    level.colorLetters = "RcYGB";
+    LevelInfo info = autoplay::QuietLevelInfo();
+    info.rainbowChance = 1;
+    Play(level, info);
+    board->attempt.bossSeen = true;
+    std::vector<ShotKind> dealt;
+    while (dealt.size() < 6) {
+        Settle();
+        dealt.push_back(board->launcher.loaded.kind);
+        autoplay::ShootAt(driver, *board, kMiddle);
+    }
+    EXPECT_THAT(dealt, testing::Not(testing::Contains(Rainbow)));
+}
+
 TEST_F(ShotTest, FastForwardBringsTheFieldDownOncePerLevel) {
     LevelInfo info = autoplay::QuietLevelInfo();
     info.speed = 0.1f;
