@@ -28,6 +28,23 @@ protected:
         }
     }
 
+    // Deals its own balls first, and then a rainbow for every ball, unless something forbids them.
+    std::vector<ShotKind> DealtInARainbowLevel(std::size_t count, bool bossSeen) {
+        LevelFile level = UnderRoof({"R C Y G 30 30 B"});
+        level.colorLetters = "RcYGB";
+        LevelInfo info = autoplay::QuietLevelInfo();
+        info.rainbowChance = 1;
+        Play(level, info);
+        board->attempt.bossSeen = bossSeen;
+        std::vector<ShotKind> dealt;
+        while (dealt.size() < count) {
+            Settle();
+            dealt.push_back(board->launcher.loaded.kind);
+            autoplay::ShootAt(driver, *board, kMiddle);
+        }
+        return dealt;
+    }
+
     void Arm(HudButton button, const PowerUpArm& arm) {
         Press(button);
         EXPECT_TRUE(driver.RunUntil([&] { return arm.HasArrived(); }));
@@ -285,34 +302,12 @@ TEST_F(ShotTest, TheSwapButtonPutsBackAPowerUpAndThenSwaps) {
 }
 
 TEST_F(ShotTest, TheLevelsOwnBallsComeFirstAndThenItsOdds) {
-    LevelFile level = UnderRoof({"R C Y G 30 30 B"});
-    level.colorLetters = "RcYGB";
-    LevelInfo info = autoplay::QuietLevelInfo();
-    info.rainbowChance = 1;
-    Play(level, info);
-    std::vector<ShotKind> dealt;
-    while (dealt.size() < 5) {
-        Settle();
-        dealt.push_back(board->launcher.loaded.kind);
-        autoplay::ShootAt(driver, *board, kMiddle);
-    }
-    EXPECT_THAT(dealt, testing::ElementsAre(Red, Cyan, Green, Blue, Rainbow));  // The third letter is never dealt.
+    EXPECT_THAT(DealtInARainbowLevel(5, /*bossSeen=*/false),
+                testing::ElementsAre(Red, Cyan, Green, Blue, Rainbow));  // The third letter is never dealt.
 }
 
 TEST_F(ShotTest, NoSpecialBallIsDealtOnceABossHasShown) {
-    LevelFile level = UnderRoof({"R C Y G 30 30 B"});
-    level.colorLetters = "RcYGB";
-    LevelInfo info = autoplay::QuietLevelInfo();
-    info.rainbowChance = 1;
-    Play(level, info);
-    board->attempt.bossSeen = true;
-    std::vector<ShotKind> dealt;
-    while (dealt.size() < 6) {
-        Settle();
-        dealt.push_back(board->launcher.loaded.kind);
-        autoplay::ShootAt(driver, *board, kMiddle);
-    }
-    EXPECT_THAT(dealt, testing::Not(testing::Contains(Rainbow)));
+    EXPECT_THAT(DealtInARainbowLevel(6, /*bossSeen=*/true), testing::Not(testing::Contains(Rainbow)));
 }
 
 TEST_F(ShotTest, FastForwardBringsTheFieldDownOncePerLevel) {
