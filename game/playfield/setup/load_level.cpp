@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "framework/bridges/analytics.h"
+#include "framework/curves/curve_math.h"
 #include "framework/graphics/pc_image.h"
 #include "framework/util/scatter.h"
 #include "game/actors/big_obstacle.h"
@@ -214,7 +215,8 @@ void ArrangeHud(GameBoard& board) {
 
     const int barWidth = IMAGE__GAME_INTERFACE_STAR_PROGRESS->GetWidth() - 24;
     for (int star = 1; star <= kMaxStars; ++star) {
-        const float along = setup.StarBarShare(setup.StarScore(star));
+        // A catalogue whose lower star asks more than the third still puts its mark on the bar.
+        const float along = ClampToUnit(setup.StarBarShare(setup.StarScore(star)));
         board.hud.stars[star - 1].position = {std::trunc(along * barWidth) + 180,
                                               top + std::trunc(std::sin(along * kPi) * 10) + 80};
     }

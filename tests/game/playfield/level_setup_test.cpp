@@ -107,6 +107,14 @@ TEST_F(LevelSetupTest, AnObjectThatLeavesTheGridIsLeftOut) {
     EXPECT_TRUE(log.Contains("LEVEL left out"));
 }
 
+TEST_F(LevelSetupTest, AStarThatAsksMoreThanTheThirdIsMarkedAtTheBarsEnd) {
+    LevelInfo info = autoplay::QuietLevelInfo();
+    info.twoStarScore = info.threeStarScore * 2;
+    board = &autoplay::OpenField(SketchLevel({"29 R"}), info);
+    EXPECT_EQ(board->hud.stars[1].position, board->hud.stars[2].position);
+    EXPECT_LT(board->hud.stars[0].position.x, board->hud.stars[2].position.x);
+}
+
 TEST_F(LevelSetupTest, TheKeyIsBuriedOnlyInColorsOfTheLevel) {
     Play(SketchLevel({"29 30 . . . . . . . B"}));
     EXPECT_EQ(Picture(0), "29 30 B . . . . . . B / B B / B B");
