@@ -19,6 +19,9 @@ constexpr size_t kMaxTextLength = 254;
 constexpr int kDefaultTextWidth = 420;
 constexpr int kPictureGap = 16;
 constexpr float kTutorialOkScale = 0.85f;
+// How far the middle of the OK button stands above the foot of the panel.
+constexpr int kOkRise = 24;
+constexpr int kBigPanelOkRise = 16;
 
 }  // namespace
 
@@ -122,12 +125,14 @@ IntPoint IntroDialog::OkButtonPosition(bool initial) const {
         const int width = Scaled(scale * ok.GetWidth());
         const int height = Scaled(scale * ok.GetHeight());
         const int x = isTablet() || initial ? (mWidth - width) / 2 : panelX_ + (panel.GetWidth() - width) / 2;
-        return {x, topY_ + Scaled(panel.GetHeight()) - height / 2 - (bigPanel_ ? 16 : 24)};
+        return {x, topY_ + Scaled(panel.GetHeight()) - height / 2 - (bigPanel_ ? kBigPanelOkRise : kOkRise)};
     }
     const float left = initial ? 0 : panelX_;
     const float span = initial ? mWidth : panel.GetWidth();
-    return {static_cast<int>(left + (span - kTutorialOkScale * ok.GetWidth()) * 0.5f),
-            static_cast<int>(topY_ + panel.GetHeight() - kTutorialOkScale * ok.GetHeight() * 0.5f - 24)};
+    const float width = kTutorialOkScale * ok.GetWidth();
+    const float height = kTutorialOkScale * ok.GetHeight();
+    return {static_cast<int>(left + (span - width) * 0.5f),
+            static_cast<int>(topY_ + panel.GetHeight() - height * 0.5f - kOkRise)};
 }
 
 IntPoint IntroDialog::CloseButtonPosition(bool initial) const {
