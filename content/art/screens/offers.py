@@ -27,8 +27,11 @@ def your_gift(out):
         "your_gift_headline": picture(460, 220, at(0, -28, ribbon(430, 82, "Your Gift"))),
         "your_gift_piles_of_coins": picture(540, 230, treasure),
     }
+    # The game draws each amount from its own height, so that all three centre 222 below the top of the board. On a
+    # tablet the board shrinks but its OK button does not, and an amount must end about 230 below the board's top to
+    # stay clear of it.
     for coins, drop in ((100, 0), (500, 2), (1000, 6)):
-        pieces[f"your_gift_{coins}_coins"] = picture(260, 84 + 2 * drop, at(0, -3, headline(f"+{coins}", 68, rim=WHITE)))
+        pieces[f"your_gift_{coins}_coins"] = picture(260, 84 + 2 * drop, at(0, -20, headline(f"+{coins}", 42, rim=WHITE)))
     out.atlas("graphics/your_gift_atlas.png", pieces)
 
 

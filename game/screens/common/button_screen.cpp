@@ -52,13 +52,13 @@ std::optional<Point> ButtonScreen::ButtonCenter(IntCode id) const {
 float ButtonScreen::ContentScale() const { return shrinksOnTablet_ ? TabletScale() : 1; }
 
 IntPoint ButtonScreen::ToContent(int x, int y) const {
-    const float scale = ContentScale();
+    const float scale = ButtonScale();
     const float growth = 1 / scale;
     return {static_cast<int>((x - Margin(mWidth, scale)) * growth),
             static_cast<int>((y - Margin(mHeight, scale)) * growth)};
 }
 
 Point ButtonScreen::ToScreen(Point content) const {
-    const float scale = ContentScale();
+    const float scale = ButtonScale();
     return {content.x * scale + Margin(mWidth, scale), content.y * scale + Margin(mHeight, scale)};
 }

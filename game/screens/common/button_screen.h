@@ -33,11 +33,15 @@ protected:
 
     // The scale at which the content is drawn about the centre of the screen.
     float ContentScale() const;
+    // The scale at which the buttons are drawn and touched: the content's, unless they keep their full size.
+    float ButtonScale() const { return fullSizeButtons_ ? 1 : ContentScale(); }
+    // Between the screen and the coordinates in which the buttons are placed.
     IntPoint ToContent(int x, int y) const;
     Point ToScreen(Point content) const;
 
     AlphaButtonManager buttons_;
     bool shrinksOnTablet_ = false;  // The content is drawn at TabletScale(), and touches are mapped to match.
+    bool fullSizeButtons_ = false;  // The buttons are placed for the screen as it is, and take touches unmapped.
 };
 
 // 0.8 on a tablet, else 1.

@@ -1,7 +1,10 @@
 #include "game/screens/stores/reward_dialog.h"
 
 #include "framework/bridges/analytics.h"
+#include "framework/bridges/device.h"
+#include "framework/graphics/draw_scopes.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/pc_image.h"
 #include "game/assets/menu_assets.h"
 #include "game/profile/player_profile.h"
 #include "game/screens/common/button_makers.h"
@@ -33,8 +36,18 @@ void DrawMidScreen(Graphics* g, const PCImage* image, int top) {
 }  // namespace
 
 RewardDialog::RewardDialog(Type type) : Dialog({.delay = GiftOf(type).delayTicks}), type_(type) {
-    AddCenteredButton(buttons_, Button::Ok, &IMAGE__PERM_DIALOG_OK_BUTTON, mWidth / 2,
-                      panel_.y + IMAGE__PERM_DIALOG->GetHeight() - 36);
+    // The button does not shrink with the panel: a tablet gets a smaller one, placed on the shrunken panel's foot.
+    fullSizeButtons_ = true;
+    const PCImage& ok = *IMAGE__PERM_DIALOG_OK_BUTTON;
+    const int x = (mWidth - ok.GetWidth()) / 2;
+    if (!isTablet()) {
+        AddButton(buttons_, Button::Ok, &IMAGE__PERM_DIALOG_OK_BUTTON, x,
+                  panel_.y + IMAGE__PERM_DIALOG->GetHeight() - ok.GetHeight() / 2 - 36);
+        return;
+    }
+    WobbleButton& button = AddButton(buttons_, Button::Ok, &IMAGE__PERM_DIALOG_OK_BUTTON, x + 4, panel_.y + 222);
+    button.setScale(TabletScale(), TabletScale());
+    button.SetEffectScale(0.75f, 0.75f);
 }
 
 void RewardDialog::OnClosed(IntCode) {
@@ -51,5 +64,11 @@ void RewardDialog::DrawContent(Graphics* g) {
     g->DrawImageCentered(atlas_.Piece("your_gift_headline"), mWidth / 2, panel_.y + 30);
     DrawMidScreen(g, atlas_.Piece("your_gift_piles_of_coins"), panel_.y + 36);
     DrawMidScreen(g, atlas_.Piece(gift.amountPiece), panel_.y + gift.amountY);
+}
+
+void RewardDialog::DrawOverlay(Graphics* g) {
+    const ScopedState state(g);
+    effect_.Execute(g);
     buttons_.Draw(g);
+    g->ResetScale();
 }

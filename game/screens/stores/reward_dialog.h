@@ -17,6 +17,8 @@ private:
     void OnButton(IntCode) override { Close(); }
     void OnClosed(IntCode) override;
     void DrawContent(Graphics* g) override;
+    // The button slides with the panel, but at its own size.
+    void DrawOverlay(Graphics* g) override;
 
     Type type_;
     Atlas atlas_{"graphics/your_gift_atlas"};

@@ -3,6 +3,7 @@
 #include "framework/bridges/new_consent_board.h"
 #include "framework/scene/app_delegate.h"
 #include "game/assets/catalogue.h"
+#include "game/assets/menu_assets.h"
 #include "game/playfield/model/messages.h"
 #include "game/profile/progress_reports.h"
 #include "game/screens/achievements/achievement_notification.h"
@@ -11,6 +12,7 @@
 #include "game/screens/intro_dialog.h"
 #include "game/screens/menus/main_menu_board.h"
 #include "game/screens/menus/pause_board.h"
+#include "game/screens/stores/reward_dialog.h"
 #include "game/zingbolt_game.h"
 #include "tests/support/game_test.h"
 
@@ -108,6 +110,19 @@ TEST_F(MenusTest, SilverTicketWaitsOutItsDelayAndIsHitWhereATabletDrawsIt) {
     Open<SilverTicketDialog>(0);
     Tap(SilverTicketDialog::Button::Play);
     EXPECT_EQ(ClosingMessage(), MSG_TO_BONUS_LEVELS);
+}
+
+// The panel shrinks, but its button is placed for the whole screen and taken where it is drawn, a little smaller.
+TEST_F(MenusTest, TheGiftsButtonStandsOnTheShrunkenPanelOfATablet) {
+    RelaunchAsTablet();
+    Open<RewardDialog>(RewardDialog::Type::Coins100);
+    const PCImage& ok = *IMAGE__PERM_DIALOG_OK_BUTTON;
+    const float left = (Board::mWidth - ok.GetWidth()) / 2.0f + 4 + 0.1f * ok.GetWidth();
+    const float top = StandardPanelPosition().y + 222 + 0.1f * ok.GetHeight();
+    // The top right corner, which the panel's own button, shrunk with it, would leave free.
+    driver.Tap(left + 0.8f * ok.GetWidth() - 3, top + 3);
+    EXPECT_EQ(ClosingMessage(), MSG_DISMISSED);
+    EXPECT_EQ(profile.TokenCount(), 100);
 }
 
 }  // namespace
