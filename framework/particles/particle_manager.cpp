@@ -15,8 +15,7 @@ PCParticle& ParticleManager::addParticleFirst(std::unique_ptr<PCParticle> partic
     return *particles_.emplace_front(std::move(particle));
 }
 
-void ParticleManager::playStartSound(PCParticle& particle) {
-    particle.startSoundDue_ = false;
+void ParticleManager::playStartSound(const PCParticle& particle) {
     if (particle.getStartSound()) Board::PlaySound(particle.getStartSound(), particle.getStartSoundVolume());
 }
 
@@ -26,7 +25,6 @@ bool ParticleManager::advance(PCParticle& particle, float dt) {
         if (particle.pause <= 0) playStartSound(particle);
         return true;
     }
-    if (particle.startSoundDue_) playStartSound(particle);
     return particle.update(dt);
 }
 

@@ -14,13 +14,13 @@ class PCImage;
 // while they update: those added on top start in the same pass, those added underneath in the next.
 class ParticleManager {
 public:
-    // Makes a particle on top of the others: auto& spark = manager.add<FadingParticle>(x, y, &image). As it is set up
-    // only afterwards, its start sound waits for its first update, or for the end of its pause.
+    // Makes a particle on top of the others: auto& spark = manager.add<FadingParticle>(x, y, &image). It has started
+    // by the time it is set up, so a start sound given to it afterwards plays only at the end of a pause. A particle
+    // that is to sound at once is set up first and then given to addParticle.
     template <typename Particle, typename... Arguments>
     Particle& add(Arguments&&... arguments) {
-        auto& particle = particles_.emplace_back(std::make_unique<Particle>(std::forward<Arguments>(arguments)...));
-        particle->startSoundDue_ = true;
-        return static_cast<Particle&>(*particle);
+        return static_cast<Particle&>(
+            *particles_.emplace_back(std::make_unique<Particle>(std::forward<Arguments>(arguments)...)));
     }
 
     // Makes a particle underneath the others.
@@ -58,7 +58,7 @@ public:
     auto end() const { return particles_.end(); }
 
 private:
-    static void playStartSound(PCParticle& particle);
+    static void playStartSound(const PCParticle& particle);
     // False when the particle has ended.
     static bool advance(PCParticle& particle, float dt);
 

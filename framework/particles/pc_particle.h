@@ -41,9 +41,6 @@ public:
     float pushStrength = 0;
 
 private:
-    friend class ParticleManager;
-
     const SoundEffect* startSound_ = nullptr;
     float startSoundVolume_ = 1;
-    bool startSoundDue_ = false;
 };

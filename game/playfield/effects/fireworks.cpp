@@ -1,5 +1,7 @@
 // The fireworks over a won level.
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/util/random.h"
@@ -46,15 +48,16 @@ Path CometPath(float side) {
     return {start, Point{(start.x + end.x) / 2, Blend(start.y, end.y, 0.75f)}, end};
 }
 
+// The first of a show is heard as it is fired, the others as their pauses end.
 BallFireworkParticle& Fire(GameBoard& board, CellType marble, PCImage** sparks, float seconds, const Path& path,
                            float pause) {
-    auto& firework = board.fieldLayer.add<BallFireworkParticle>(board, marble, &board.hudLayer, sparks, seconds);
-    firework.setPoints(path);
-    firework.setGravity(4);
-    firework.setAdditive(true);
-    firework.setPause(pause);
-    firework.setStartSound(SOUND_FIREWORK_FLY);
-    return firework;
+    auto firework = std::make_unique<BallFireworkParticle>(board, marble, &board.hudLayer, sparks, seconds);
+    firework->setPoints(path);
+    firework->setGravity(4);
+    firework->setAdditive(true);
+    firework->setPause(pause);
+    firework->setStartSound(SOUND_FIREWORK_FLY);
+    return static_cast<BallFireworkParticle&>(board.fieldLayer.addParticle(std::move(firework)));
 }
 
 void FireRocket(GameBoard& board, CellType marble, const Path& path, float pause) {

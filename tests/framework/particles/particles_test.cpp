@@ -62,26 +62,32 @@ TEST(ParticleManager, APausedParticleStartsInThePassAfterItsPause) {
     EXPECT_TRUE(manager.empty());
 }
 
+// A particle starts as it is added, or as its pause ends. A sound given to it after it has started is never heard.
 TEST(ParticleManager, AStartSoundPlaysOnceWhenItsParticleStarts) {
     autoplay::Driver engine;
-    const SoundEffect ready("ready"), made("made"), paused("paused");
+    const SoundEffect ready("ready"), under("under"), late("late"), paused("paused");
+    const auto sounding = [](const SoundEffect& sound, float pause) {
+        auto particle = std::make_unique<FadingParticle>(0, 0, nullptr);
+        particle->setStartSound(&sound);
+        particle->setPause(pause);
+        return particle;
+    };
     ParticleManager manager;
-    auto particle = std::make_unique<FadingParticle>(0, 0, nullptr);
-    particle->setStartSound(&ready);
-    manager.addParticle(std::move(particle));
-    manager.add<FadingParticle>(0, 0, nullptr).setStartSound(&made);
-    auto& late = manager.add<FadingParticle>(0, 0, nullptr);
-    late.setStartSound(&paused);
-    late.setPause(3);
+    manager.addParticle(sounding(ready, 0));
+    manager.addParticleFirst(sounding(under, 0));
+    manager.add<FadingParticle>(0, 0, nullptr).setStartSound(&late);
+    auto& waiting = manager.add<FadingParticle>(0, 0, nullptr);
+    waiting.setStartSound(&paused);
+    waiting.setPause(3);
     EXPECT_EQ(engine.TimesPlayed("ready.ogg"), 1);
+    EXPECT_EQ(engine.Recorded().sounds.size(), 1u);
 
     manager.update(2);
-    EXPECT_EQ(engine.TimesPlayed("made.ogg"), 1);
     EXPECT_EQ(engine.TimesPlayed("paused.ogg"), 0);
     manager.update(2);
     EXPECT_EQ(engine.TimesPlayed("paused.ogg"), 1);
     manager.update(2);
-    EXPECT_EQ(engine.Recorded().sounds.size(), 3u);
+    EXPECT_EQ(engine.Recorded().sounds.size(), 2u);
 }
 
 TEST(ParticleManager, APushWeakensWithDistanceAndTime) {

@@ -192,6 +192,16 @@ TEST_F(ActorTest, StarsEarnedTogetherLandInTurnAndFireworksBurnOut) {
     EXPECT_LT(RunOut(board.fieldLayer), 1000);
 }
 
+TEST_F(ActorTest, TheFirstRocketAndCometOfAShowAreHeardAsTheyAreFired) {
+    GameBoard& board = Start();
+    constexpr std::string_view kWhoosh = "level_complete_firework_fireaway";
+    board.AddFireworks(3);
+    EXPECT_EQ(driver.TimesPlayed(kWhoosh), 3) << "a rocket and the comet's two trails";
+    driver.Step();
+    EXPECT_EQ(driver.TimesPlayed(kWhoosh), 3);
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.TimesPlayed(kWhoosh) == 6; }));
+}
+
 TEST_F(ActorTest, ABackgroundBlendRestartsFromWhatShowsButATintRunsOut) {
     GameBoard& board = Start();
     FieldBackdrop& backdrop = board.effects.backdrop;
