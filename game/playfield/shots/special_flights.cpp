@@ -34,9 +34,11 @@ int RandomFlameCel() { return Rand(24); }
 
 // ---- The steel ball and the exploding ball plough through what they touch
 
-void PloughForward(GameBoard& board, float ticks) {
+void PloughForward(GameBoard& board, float ticks) { board.shot.position += board.shot.velocity * ticks; }
+
+// Turns the ball at a wall, where it stays, and finds the cell that it is tested from.
+void MeetWalls(GameBoard& board) {
     Shot& shot = board.shot;
-    shot.position += shot.velocity * ticks;
     ReflectAtWalls(shot.position, shot.velocity);
     shot.cell = CollisionCell(board, shot.position);
 }
@@ -200,6 +202,7 @@ void GameBoard::UpdateFlyingDank(float ticks) {
     // The ball is gone in mid-frame when it has won the level.
     for (int step = 0; step < Shot::kSubSteps && shot.IsFlying(); ++step) {
         PloughForward(*this, ticks);
+        // The flame trails the way the ball came, even where a wall turns it.
         if (step % 9 == 0 && shot.multiplier > 1) {
             auto& flame =
                 fieldLayer.addFirst<RMFParticle>(shot.position.x, shot.position.y, &IMAGE__GAME_FIRE_BALL, 0, 0);
@@ -207,6 +210,7 @@ void GameBoard::UpdateFlyingDank(float ticks) {
             flame.setAdditive(true);
             flame.setColor(kWhite.WithAlpha(128));
         }
+        MeetWalls(*this);
         if (DeflectedByBoss(*this, shot.cell)) return EndWithoutLanding(*this);
         const std::optional<GridPos> touched = TouchedCell(*this);
         const bool stopped = touched && !SteelBallBreaks(*this, *touched);
@@ -218,6 +222,7 @@ void GameBoard::UpdateFlyingSuperBall(float ticks) {
     bool vanishes = false;
     for (int step = 0; step < Shot::kSubSteps; ++step) {
         PloughForward(*this, ticks);
+        MeetWalls(*this);
         const std::optional<GridPos> touched = TouchedCell(*this);
         const bool stopped = touched && !ExplodingBallBreaks(*this, *touched);
         if (!shot.IsFlying()) return;

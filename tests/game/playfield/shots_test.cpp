@@ -1,6 +1,9 @@
+#include "framework/particles/fading_particles.h"
 #include "game/actors/teleporter.h"
+#include "game/playfield/shots/flight.h"
 #include "game/profile/power_up.h"
 #include "tests/support/field_test.h"
+#include "tests/support/point_matchers.h"
 
 namespace {
 
@@ -261,6 +264,22 @@ TEST_F(ShotTest, ABallThatLandsUnderAFullGridIsLost) {
     Settle();
     EXPECT_EQ(Picture(), before);
     EXPECT_NE(board->launcher.loaded.kind, None);
+}
+
+TEST_F(ShotTest, AFierySteelBallsFlameTrailsTheWayItCameEvenAtAWall) {
+    PlayUnderRoof({});
+    board->fieldLayer.clear();
+    Shot& shot = board->shot;
+    shot.kind = SteelBall;
+    shot.multiplier = 2;
+    shot.position = {kLeftWall + 1, 600};
+    shot.velocity = {-1, -0.5f};
+    board->UpdateFlyingDank(1);  // It meets the wall in its first step, and leaves a flame in every ninth.
+
+    std::vector<Point> flames;  // The newest lies underneath.
+    for (const auto& particle : board->fieldLayer)
+        flames.push_back(dynamic_cast<const RMFParticle&>(*particle).velocity.source);
+    EXPECT_THAT(flames, testing::ElementsAre(Point{-2, 1}, Point{-2, 1}, Point{2, 1}));
 }
 
 TEST_F(ShotTest, AnArmedPowerUpIsSpentAndLeavesTheLoadedBall) {
