@@ -22,7 +22,10 @@ constexpr float kBounceSpeed = 1.5f;
 }  // namespace
 
 void FlyingText::Start(Point position, int alpha, int life) {
+    // An image goes on breathing in the rhythm of the one that had its slot before it.
+    const float wobbleAngle = wobbleAngle_;
     *this = {};
+    wobbleAngle_ = wobbleAngle;
     done_ = false;
     position_ = position;
     alpha_ = static_cast<float>(alpha);

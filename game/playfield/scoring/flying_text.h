@@ -16,7 +16,8 @@ class SoundEffect;
 // A score or a word of praise that pops up over the field, rises with a sway and fades.
 class FlyingText {
 public:
-    // A text hangs from its top left, an image from its centre. Either init drops every feature set before.
+    // A text hangs from its top left, an image from its centre. Either init drops every feature set before, but the
+    // slot keeps its wobble.
     void init(std::string_view text, Point position, ImageFont* font, int alpha, int life, Color color);
     void init(PCImage** image, Point position, int alpha, int life, int cel);
     void reset() { done_ = true; }
