@@ -31,7 +31,7 @@ def your_gift(out):
     # tablet the board shrinks but its OK button does not, and an amount must end about 230 below the board's top to
     # stay clear of it.
     for coins, drop in ((100, 0), (500, 2), (1000, 6)):
-        pieces[f"your_gift_{coins}_coins"] = picture(260, 84 + 2 * drop, at(0, -20, headline(f"+{coins}", 42, rim=WHITE)))
+        pieces[f"your_gift_{coins}_coins"] = picture(260, 84 + 2 * drop, at(0, -18, headline(f"+{coins}", 50, rim=WHITE)))
     out.atlas("graphics/your_gift_atlas.png", pieces)
 
 
