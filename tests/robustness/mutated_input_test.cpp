@@ -4,14 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "desktop/settings_file.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "game/profile/player_profile.h"
 #include "tests/robustness/long_run.h"
 #include "tests/robustness/tours.h"
+#include "tests/support/engine_fixtures.h"
 #include "tests/support/mutator.h"
 #include "tools/autoplay/local_server.h"
 #include "tools/autoplay/online.h"
@@ -33,19 +32,6 @@ void ForEachRound(const std::function<void(Mutator&)>& play) {
 
 void WriteFiles(const Files& files) {
     for (const auto& [path, content] : files) ASSERT_TRUE(engine::WriteFile(path, engine::AsBytes(content)));
-}
-
-// Writing a file there replaces its link, and leaves the baked one alone.
-void LinkToBakedFiles(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& baked : fs::recursive_directory_iterator(engine::ResourceFolder())) {
-        const fs::path link = folder / baked.path().lexically_relative(engine::ResourceFolder());
-        if (baked.is_directory()) {
-            fs::create_directory(link);
-        } else {
-            fs::create_symlink(baked.path(), link);
-        }
-    }
 }
 
 Files Mutated(Files files, Mutator& mutator) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -26,6 +27,18 @@ void EngineTest::AddFile(std::string_view path, std::string_view contents) {
 
 void EngineTest::AddPicture(std::string_view path, const engine::Picture& picture) {
     ASSERT_TRUE(CreateParentFolder(path) && engine::SavePng(picture, path));
+}
+
+void LinkToBakedFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& baked : fs::recursive_directory_iterator(engine::ResourceFolder())) {
+        const fs::path link = folder / baked.path().lexically_relative(engine::ResourceFolder());
+        if (baked.is_directory()) {
+            fs::create_directory(link);
+        } else {
+            fs::create_symlink(baked.path(), link);
+        }
+    }
 }
 
 testing::AssertionResult IsNear(engine::Pixel actual, engine::Pixel expected, int tolerance) {

@@ -37,6 +37,10 @@ protected:
     PixelTest() : EngineTest(autoplay::Display::Offscreen) {}
 };
 
+// Fills the folder with links to the baked resources. Writing a file there replaces its link, and leaves the baked one
+// alone.
+void LinkToBakedFiles(const std::string& folder);
+
 // Drivers may round a blend differently.
 testing::AssertionResult IsNear(engine::Pixel actual, engine::Pixel expected, int tolerance = 2);
 

@@ -130,8 +130,8 @@ void Boss::DrawHPBar(Graphics* g, Point topCenter) const {
 }
 
 void Boss::AddDeathEffect() {
-    Look().Implode(board_.fieldLayer);
-    AwardDeathBonus(GetCenterScreen());
+    Remains().Implode(board_.fieldLayer);
+    AwardDeathBonus(BonusCenter());
     AddDeathExplosion();
 }
 

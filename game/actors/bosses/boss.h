@@ -69,8 +69,12 @@ protected:
     static constexpr float kBarDrop = 86;          // From the centre of a hexagon to the top of its bar.
     static constexpr float kEasedDescent = 0.75f;  // Of the field's speed, under the bosses that take longest to hurt.
 
-    // How it looks right now, for drawing and for its implosion alike.
+    // How it looks right now.
     virtual Figure Look() const = 0;
+    // How it breaks up; most break up as they are drawn.
+    virtual Figure Remains() const { return Look(); }
+    // Where the ten bonuses of its death scatter from.
+    virtual Point BonusCenter() const { return GetCenterScreen(); }
     // What it has put on the field, which takes no part in the implosion.
     virtual void DrawBehind(Graphics*) const {}
     virtual void DrawInFront(Graphics*) const {}

@@ -40,6 +40,8 @@ public:
     void setAlpha(float alpha) { alpha_ = alpha; }
     void setAlpha(int alpha) { alpha_ = static_cast<float>(alpha) / 255; }
 
+    // Where its picture stands before it shakes: the top left, or the pivot of a centred picture.
+    Point PictureAt() const { return pose_.at; }
     float ShakeX() const { return Shake().x; }
     float ShakeY() const { return Shake().y; }
     int GreenAndBlue() const;

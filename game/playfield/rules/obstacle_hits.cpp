@@ -35,7 +35,8 @@ void CountObstacle(Actors& actors, const BigObstacle& obstacle) {
 
 void CountMiniBoss(BossId id) {
     if (id == BossId::Confetti) CountMission(MissionId::PartyPooper);
-    if (id == BossId::Spikey) CountMission(MissionId::NailIt);
+    // It may have put its spikes out again in the frame in which it was beaten.
+    if (id == BossId::Spikey || id == BossId::SpikeySpikesOut) CountMission(MissionId::NailIt);
     if (id == BossId::Jumpy) CountMission(MissionId::ScaredyCat);
 }
 

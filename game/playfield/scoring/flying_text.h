@@ -38,6 +38,7 @@ public:
     void draw(Graphics* g) const;
 
     bool IsDone() const { return done_; }
+    Point Position() const { return position_; }  // Before its sway.
     PCImage** ShownImage() const { return done_ ? nullptr : image_; }
 
 private:

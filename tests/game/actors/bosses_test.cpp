@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/util/random.h"
+#include "framework/util/time_units.h"
 #include "game/actors/bosses/boss_table.h"
 #include "game/actors/bosses/desert/boss_moley.h"
 #include "game/actors/bosses/forest/boss_foamy.h"
@@ -14,8 +16,10 @@
 #include "game/actors/bosses/water/boss_scary.h"
 #include "game/actors/particles/boss_implode_particle.h"
 #include "game/actors/particles/marbles/moley_ball_particle.h"
+#include "game/playfield/scoring/flying_texts.h"
 #include "game/screens/intro_dialog.h"
 #include "tests/support/game_test.h"
+#include "tests/support/point_matchers.h"
 #include "tools/autoplay/boss_fight.h"
 
 namespace {
@@ -25,6 +29,8 @@ using autoplay::BossFight;
 constexpr int kHalfSecond = autoplay::kFramesPerSecond / 2;
 constexpr GridPos kBase = BossFight::kBase;
 constexpr GridPos kUnderBody = HexUnderside(kBase)[1];
+constexpr ExtraSlot kFirstMission{20};
+constexpr float kTicksPerFrame = kTicksPerSecond / autoplay::kFramesPerSecond;
 
 // ---- Attacks: one shot each, of a sort that can hurt the boss.
 
@@ -468,6 +474,180 @@ TEST(BossPartsTest, NoDistanceMovesNothing) {
     EXPECT_EQ(FlightStep(socket, socket, /*speed=*/6), 1);
 }
 
+// Foamy measures its way down the screen in whole pixels.
+TEST_F(BossTest, FoamyActsOnceItsRowIsAWholePixelPastEachLine) {
+    const struct {
+        float screenY;
+        bool splats;     // Past 50.
+        bool bubbles;    // Past 0.
+        bool announces;  // Past 100.
+    } cases[] = {{0.5f, false, false, false}, {1, false, true, false},     {50.5f, false, true, false},
+                 {51, true, true, false},     {100.5f, true, true, false}, {101, true, true, true}};
+    autoplay::SkipTutorials();
+    GameBoard& board = autoplay::OpenField(autoplay::SketchLevel({"R C Y G M B O R C 29", "", "", ""}));
+    ASSERT_TRUE(autoplay::WaitUntilReady(driver, board));
+    constexpr GridPos kFoamyBase{4, 4};
+    for (const auto& [screenY, splats, bubbles, announces] : cases) {
+        board.descent.scroll = board.toWorldY(kFoamyBase.row) - screenY;
+        board.fieldLayer.clear();
+        board.attempt.bossSeen = false;
+        BossFoamy foamy(board, kFoamyBase);
+        foamy.UpdateF(200);  // Past the wait for its first foam.
+        EXPECT_EQ(foamy.FoamCount() > 0, splats) << "at " << screenY;
+        EXPECT_EQ(!board.fieldLayer.empty(), bubbles) << "at " << screenY;
+        EXPECT_EQ(board.attempt.bossSeen, announces) << "at " << screenY;
+    }
+}
+
+// A delayed hit that beats a mini boss leaves the rest of its frame to run.
+TEST_F(BossTest, AMarbleThatJumpySpatLandsEvenInTheFrameInWhichJumpyIsBeaten) {
+    struct Hop {
+        GridPos target;
+        CellType swallowed;
+        int frames = 0;  // Until the marble came down where it took off.
+        CellType landed = CellType::Empty;
+        bool beaten = false;
+    };
+    // Hurt into a hop, it loses all but one hit point in the air. The last hit falls due `killAfter` ticks later.
+    const auto hop = [this](float killAfter, int most) {
+        Relaunch();
+        BossFight fight(driver, BossId::Jumpy);
+        Boss& jumpy = *fight.Opponent();
+        SeedRand(7);
+        fight.Strike();
+        Hop hop{.target = jumpy.Base(), .swallowed = fight.board.gridType(jumpy.Base())};
+        for (int hit = 0; hit < 3; ++hit) fight.Strike();
+        jumpy.HitLater(HitBy(CellType::Red), killAfter, /*force=*/true);
+        while (!IsMarble(fight.board.gridType(kBase)) && hop.frames < most) {
+            driver.Step();
+            ++hop.frames;
+        }
+        hop.landed = fight.board.gridType(kBase);
+        hop.beaten = !fight.Opponent();
+        return hop;
+    };
+    const Hop unbeaten = hop(10 * kTicksPerSecond, 5 * autoplay::kFramesPerSecond);
+    ASSERT_FALSE(unbeaten.beaten);
+    ASSERT_TRUE(IsMarble(unbeaten.swallowed));
+    ASSERT_EQ(unbeaten.landed, unbeaten.swallowed);
+
+    const Hop beaten = hop((static_cast<float>(unbeaten.frames) - 0.5f) * kTicksPerFrame, unbeaten.frames);
+    ASSERT_EQ(beaten.target, unbeaten.target);
+    EXPECT_TRUE(beaten.beaten);
+    EXPECT_EQ(beaten.landed, unbeaten.swallowed);
+}
+
+TEST_F(BossTest, SpikeyBeatenAsItsSpikesAreDueOutPutsThemOutAndStillCountsAsBeaten) {
+    profile.SetExtraData(kFirstMission, static_cast<int>(MissionId::NailIt));
+    BossFight fight(driver, BossId::Spikey);
+    auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
+    ASSERT_TRUE(fight.WaitUntil([&] { return !spikey.HasSpikesOut(); }));
+    fight.Strike(HitType::SteelBall);
+    ASSERT_TRUE(fight.WaitUntil([&] { return spikey.HasSpikesOut(); }));
+    ASSERT_TRUE(fight.WaitUntil([&] { return !spikey.HasSpikesOut(); }));
+
+    // The spikes stay in for 400 ticks, and the last hit falls due in the frame in which they are to come out.
+    constexpr std::string_view kExtend = "boss_spikey_extend";
+    spikey.HitLater(HitType::SteelBall, 400, /*force=*/true);
+    bool spikesWereIn = false;
+    int extended = 0;
+    ASSERT_TRUE(fight.WaitUntil([&] {
+        if (!fight.Opponent()) return true;
+        spikesWereIn = !spikey.HasSpikesOut();
+        extended = driver.TimesPlayed(kExtend);
+        return false;
+    }));
+    EXPECT_TRUE(spikesWereIn);
+    EXPECT_EQ(driver.TimesPlayed(kExtend), extended + 1);
+    EXPECT_EQ(profile.DailyMissionGetCountByIndex(0), 1);
+}
+
+// ---- Death effects and the wobble of the cells under a boss.
+
+constexpr unsigned kSeed = 11;
+constexpr Point kWobble{3, -2};
+
+// The pieces of an implosion, by where their pictures stand, and the bonuses that the death scatters.
+struct DeathEffect {
+    Point center;  // Of the implosion.
+    std::vector<Point> pieces;
+    std::vector<Point> bonuses;
+};
+
+DeathEffect AddDeathEffect(GameBoard& board, Boss& boss, Point wobble) {
+    for (GridPos pos : boss.GetGridTraverser()) board.cells[pos].wobble.offset = wobble;
+    board.fieldLayer.clear();
+    for (FlyingText& text : board.texts->images) text.reset();
+    SeedRand(kSeed);
+    boss.AddDeathEffect();
+
+    DeathEffect effect;
+    for (const auto& particle : board.fieldLayer) {
+        const auto* piece = dynamic_cast<const BossImplodeParticle*>(particle.get());
+        if (!piece) continue;
+        if (effect.pieces.empty()) effect.center = {piece->x, piece->y};
+        effect.pieces.push_back(piece->PictureAt());
+    }
+    for (FlyingText& text : board.texts->images) {
+        if (!text.IsDone()) effect.bonuses.push_back(text.Position());
+    }
+    return effect;
+}
+
+struct WobbleCase {
+    BossId id;
+    bool follows;  // Whatever the case tests moves with the wobble.
+};
+
+class DeathEffectTest : public GameTest, public testing::WithParamInterface<WobbleCase> {
+protected:
+    BossFight fight{driver, GetParam().id};
+    Boss& boss = *fight.Opponent();
+};
+
+using ImplosionTest = DeathEffectTest;
+
+// Some bosses break up where they are drawn, and some with the wobble of their cells.
+TEST_P(ImplosionTest, PiecesStandWhereTheBossIsDrawnOrWobbleWithIt) {
+    const DeathEffect still = AddDeathEffect(fight.board, boss, {});
+    const DeathEffect wobbling = AddDeathEffect(fight.board, boss, kWobble);
+    ASSERT_FALSE(still.pieces.empty());
+    ASSERT_EQ(wobbling.pieces.size(), still.pieces.size());
+    const Point shift = GetParam().follows ? kWobble : Point{};
+    for (size_t i = 0; i < still.pieces.size(); ++i) {
+        // An eye looks from its new place, so it may turn a little.
+        EXPECT_NEAR(wobbling.pieces[i].x - still.pieces[i].x, shift.x, 0.1f) << "piece " << i;
+        EXPECT_NEAR(wobbling.pieces[i].y - still.pieces[i].y, shift.y, 0.1f) << "piece " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImplosionTest,
+                         testing::Values(WobbleCase{BossId::Confetti, true}, WobbleCase{BossId::Spikey, true},
+                                         WobbleCase{BossId::Jumpy, true}, WobbleCase{BossId::Moley, false}),
+                         [](const auto& test) { return BossName(test.param.id); });
+
+using BonusTest = DeathEffectTest;
+
+// The ten bonuses land about the middle of the implosion, or about that and the wobble.
+TEST_P(BonusTest, ScatterAboutTheMiddleOfTheImplosion) {
+    while (boss.IsMiniBoss() && !boss.Hit(HitBy(CellType::Red), /*force=*/true, kNoCell)) {
+    }
+    const DeathEffect effect = AddDeathEffect(fight.board, boss, kWobble);
+    EXPECT_EQ(effect.bonuses.size(), 10u);
+    // The first bonus takes the first two draws.
+    const Point center = effect.center + (GetParam().follows ? kWobble : Point{});
+    const float reach = boss.IsMiniBoss() ? 100 : 150;
+    SeedRand(kSeed);
+    const float x = Rand(2 * reach) - reach;
+    const float y = Rand(2 * reach) - reach;
+    EXPECT_THAT(effect.bonuses, testing::Contains(IsNear(center.x + x, center.y + y)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BonusTest,
+                         testing::Values(WobbleCase{BossId::Confetti, true}, WobbleCase{BossId::Jumpy, false},
+                                         WobbleCase{BossId::Moley, false}),
+                         [](const auto& test) { return BossName(test.param.id); });
+
 struct MiniBossCase {
     BossId id;
     MissionId mission;
@@ -476,7 +656,6 @@ struct MiniBossCase {
 class MiniBossTest : public GameTest, public testing::WithParamInterface<MiniBossCase> {};
 
 TEST_P(MiniBossTest, OutlivingTheLevelImplodesItOnceAndEarnsNothing) {
-    constexpr ExtraSlot kFirstMission{20};
     std::vector<int> implosionPieces;
     for (const bool beaten : {false, true}) {
         SCOPED_TRACE(beaten ? "beaten" : "outlived");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "game/playfield/game_board.h"
 #include "tools/autoplay/levels/field_text.h"
 #include "tools/autoplay/levels/level_names.h"
@@ -15,6 +17,7 @@ struct LevelReport {
     int wins = 0;
     int tries = 0;
     Feats feats;
+    std::array<char, 256> refusal{};  // Why the game would not start the level; empty if it did.
 };
 
 std::string Summary(const PlayResult& result) {
@@ -40,6 +43,10 @@ LevelReport PlayLevel(LevelNumber level, const LevelsOptions& options) {
     while (report.tries < options.tries && (options.everyTry || report.best.stars < options.stars)) {
         const unsigned seed = options.seed + report.tries++;
         const PlayResult result = trial.Play(options.casual ? kCasual : kExpert, options.speedLevel, seed);
+        if (result.ending == Ending::Refused) {
+            trial.Refusal().copy(report.refusal.data(), report.refusal.size() - 1);
+            break;
+        }
         ShowTry(trial, fmt::format("{}-try{}", NameOf(level), report.tries), result, options);
         if (report.wins == 0 || (result.Won() && result.score > report.best.score)) report.best = result;
         report.wins += result.Won();
@@ -59,6 +66,8 @@ bool RunLevels(const LevelsOptions& options) {
     RunInProcesses(count, options.jobs, play, [&](int index, const std::optional<LevelReport>& report) {
         fmt::print("[{:3}/{}] {:<5} ", index + 1, count, NameOf(levels[index]));
         if (!report) return fmt::print("CRASHED\n");
+        if (report->refusal[0] != 0)
+            return fmt::print("{}: {}   FAILED\n", Describe(Ending::Refused), report->refusal.data());
         const bool counts = report->best.stars >= options.stars;
         fmt::print("{}   won {} of {}{}\n", Summary(report->best), report->wins, report->tries,
                    counts ? "" : "   FAILED");

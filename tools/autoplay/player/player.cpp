@@ -30,7 +30,8 @@ void Touch(Driver& driver, Point at) {
 }  // namespace
 
 const char* Describe(Ending ending) {
-    constexpr const char* kTexts[] = {"won", "crossed the line", "lost a small key", "too few points", "stuck"};
+    constexpr const char* kTexts[] = {"won",   "crossed the line",   "lost a small key", "too few points",
+                                      "stuck", "refused by the game"};
     return kTexts[static_cast<int>(ending)];
 }
 

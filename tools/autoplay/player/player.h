@@ -12,7 +12,8 @@ namespace autoplay {
 class Driver;
 struct Plan;
 
-enum class Ending { Won, CrossedLine, SmallKeyLost, TooFewPoints, Stuck };
+// Refused: the game would not start the level, so nothing was played.
+enum class Ending { Won, CrossedLine, SmallKeyLost, TooFewPoints, Stuck, Refused };
 
 const char* Describe(Ending ending);
 

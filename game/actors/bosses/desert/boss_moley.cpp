@@ -127,7 +127,7 @@ void BossMoley::Draw(Graphics* g) {
 }
 
 Figure BossMoley::Look() const {
-    const Point center = GetCenterScreen() + Point{2, 4};
+    const Point center = BodyCenter();
     const auto [scale, brightness] = kScaleAndBrightness.evaluate(depth_);
     const int light = ToAlpha(brightness);
     const float sway = kPaceAndSway.y(depth_) * std::sin(bodyPhase_) * 8.5f;

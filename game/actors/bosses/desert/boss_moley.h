@@ -21,6 +21,8 @@ public:
 
 private:
     Figure Look() const override;
+    Point BonusCenter() const override { return BodyCenter(); }
+    Point BodyCenter() const { return GetCenterScreen() + Point{2, 4}; }
     void Burrow(float ticks);
     void WaitToSurface(float ticks);
 

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr CubicBezierCurve kFoamSize{{0.1f, 0.1f}, {0.5f, 0.75f}, {1, 1}, {1.4f, 1.4f}};
-constexpr float kSplatsBelowY = 50;
+constexpr int kSplatsBelowY = 50;
 constexpr float kEyeReach = 6;
 
 // The two scales of something soft.
@@ -42,21 +42,23 @@ void BossFoamy::Foam::Draw(Graphics* g, PCImage** image) const {
 bool BossFoamy::UpdateF(float ticks) {
     const bool remove = Boss::UpdateF(ticks);
     wobblePhase_ += 0.0225f * ticks;
-    UpdateFoams(ticks);
-    if (!remove) AnnounceWhenBelow();
-    if (IsPlaying() && ScreenY() > 0) {
+    // It goes by whole pixels, so its row must be a full pixel past each line.
+    const int screenY = static_cast<int>(ScreenY());
+    UpdateFoams(ticks, screenY);
+    if (IsPlaying() && screenY > 0) {
+        if (!remove && screenY > kInViewY) BecameVisible();
         for (int due = bubbles_.Advance(ticks); due > 0; --due) PuffBubble();
     }
     gaze_.FollowBall(board_, ticks);
     return remove;
 }
 
-void BossFoamy::UpdateFoams(float ticks) {
+void BossFoamy::UpdateFoams(float ticks, int screenY) {
     constexpr float kDangerMargin = 40;  // Foam never hides the marbles that are about to lose the level.
     for (Foam& foam : foams_) foam.Update(ticks, board_.toScreenF(base_).y, board_.GameOverY() - kDangerMargin);
     std::erase_if(foams_, [](const Foam& foam) { return foam.IsGone(); });
 
-    if (ScreenY() <= kSplatsBelowY) return;
+    if (screenY <= kSplatsBelowY) return;
     splatCountdown_ -= ticks;
     if (splatCountdown_ > 0) return;
     splatCountdown_ += 600 + Rand(250.0f);

@@ -39,7 +39,7 @@ private:
     Figure Look() const override;
     void DrawInFront(Graphics* g) const override;
     Point PickFoamSpot() const;
-    void UpdateFoams(float ticks);
+    void UpdateFoams(float ticks, int screenY);  // Of its base row, in whole pixels.
     void PuffBubble();
 
     std::vector<Foam> foams_;

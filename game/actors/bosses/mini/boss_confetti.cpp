@@ -7,7 +7,8 @@
 #include "game/assets/sounds.h"
 #include "game/playfield/game_board.h"
 
-void BossConfetti::Act(float ticks) {
+void BossConfetti::Act(float ticks, bool leaving) {
+    if (leaving) return;
     if (IsPlaying() && ScreenY() > kInViewY) {
         spitCountdown_ -= ticks;
         if (spitCountdown_ <= 0) {

@@ -15,8 +15,9 @@ public:
     void Spit(int count);
 
 private:
-    void Act(float ticks) override;
+    void Act(float ticks, bool leaving) override;
     Figure Look() const override;
+    Point BonusCenter() const override { return DrawnCenter(); }
     void DrawInFront(Graphics* g) const override { marbles_.Draw(g); }
     void ThrowConfetti();
 

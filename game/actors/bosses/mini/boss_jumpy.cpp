@@ -37,8 +37,10 @@ std::vector<GridPos> Marbles(const GameBoard& board, int firstRow, int lastRow, 
 
 }  // namespace
 
-void BossJumpy::Act(float ticks) {
+// What it has spat out still lands, even in the frame in which it goes.
+void BossJumpy::Act(float ticks, bool leaving) {
     marbles_.Update(ticks);
+    if (leaving) return;
     hop_ ? Fly() : Rest(ticks);
 }
 

@@ -27,9 +27,10 @@ private:
         float progress = 0;
     };
 
-    void Act(float ticks) override;
+    void Act(float ticks, bool leaving) override;
     bool ExplodesOnDeath() const override { return !hop_; }
     Figure Look() const override;
+    Point BonusCenter() const override { return Look().center; }  // Wherever it is in its hop.
     void DrawBehind(Graphics* g) const override { marbles_.Draw(g); }
 
     void Rest(float ticks);

@@ -14,7 +14,7 @@ constexpr float kFlinchTicks = 50;
 
 }  // namespace
 
-void BossSpikey::Act(float ticks) {
+void BossSpikey::Act(float ticks, bool /*leaving*/) {
     if (!IsPlaying() || (!started_ && ScreenY() < kInViewY)) return;
     started_ = true;
 
@@ -61,12 +61,13 @@ bool BossSpikey::Hit(HitType hit, bool force, GridPos) {
     return TakeDamage(DamageOf(hit), SOUND_BOSS_GENERAL_HIT_PUNCH);
 }
 
-Figure BossSpikey::Look() const {
+Figure BossSpikey::Pose(Point wobble) const {
     const Point center = GetCenterScreen();
+    const Point drawn = center + wobble;
     PCImage** body = HasSpikesOut() ? &IMAGE__BOSS_SPIKEY_SPIKES_OUT : Piece("boss_spikey");
-    const Point eye = gaze_.Eye(center + Point{1, 8.5f}, /*reach=*/4, /*sideways=*/1.25f);
+    const Point eye = gaze_.Eye(drawn + Point{1, 8.5f}, /*reach=*/4, /*sideways=*/1.25f);
     return {.center = center,
             .bar = BelowCenter(56),
-            .sprites = {Sprite::AtTopLeft(body, center - Point{64, 68.5f}),
+            .sprites = {Sprite::AtTopLeft(body, drawn - Point{64, 68.5f}),
                         {.image = &IMAGE__BOSS_SPIKEY_EYE, .at = eye, .scale = {0.8f, 0.8f}}}};
 }

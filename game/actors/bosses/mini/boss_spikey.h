@@ -17,8 +17,12 @@ public:
 private:
     static constexpr float kTicksPerForm = 400;
 
-    Figure Look() const override;
-    void Act(float ticks) override;
+    Figure Look() const override { return Pose({}); }
+    // It is drawn without the wobble of its cells, but breaks up with it.
+    Figure Remains() const override { return Pose(GetDrawOffset()); }
+    Figure Pose(Point wobble) const;
+    // Its form timer runs on in the frame in which it goes.
+    void Act(float ticks, bool leaving) override;
     void TakeForm(BossId id, Shape shape, bool popCells);
 
     float formCountdown_ = kTicksPerForm;

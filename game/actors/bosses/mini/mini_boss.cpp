@@ -6,9 +6,10 @@
 #include "game/playfield/game_board.h"
 
 bool MiniBoss::UpdateF(float ticks) {
-    if (imploded_ || Boss::UpdateF(ticks)) return true;
-    Act(ticks);
-    return false;
+    if (imploded_) return true;
+    const bool remove = Boss::UpdateF(ticks);
+    Act(ticks, remove);
+    return remove;
 }
 
 std::unique_ptr<LevelFailedBallParticle> MiniBoss::GetLevelFailedBallParticle(Point) {
@@ -17,9 +18,8 @@ std::unique_ptr<LevelFailedBallParticle> MiniBoss::GetLevelFailedBallParticle(Po
 }
 
 void MiniBoss::AddDeathEffect() {
-    const Figure figure = Look();
-    figure.Implode(board_.fieldLayer, /*shakeFirst=*/false);
+    Remains().Implode(board_.fieldLayer, /*shakeFirst=*/false);
     if (!IsDead()) return;
-    AwardDeathBonus(figure.center);
+    AwardDeathBonus(BonusCenter());
     if (ExplodesOnDeath()) AddDeathExplosion();
 }

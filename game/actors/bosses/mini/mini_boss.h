@@ -15,8 +15,9 @@ public:
     bool HasGivenUp() const override { return imploded_; }
 
 protected:
-    // Its own part of the frame, for as long as it lives.
-    virtual void Act(float ticks) = 0;
+    // Its own part of the frame, for as long as it lives. `leaving`: a delayed hit or pop has just ended it, and it
+    // goes at the end of this frame.
+    virtual void Act(float ticks, bool leaving) = 0;
     virtual bool ExplodesOnDeath() const { return true; }
 
 private:
