@@ -26,7 +26,7 @@ Dialog::Dialog(DialogStyle style) : style_(style) {
 Board* Dialog::UpdateF(float ticks) {
     if (style_.delay > 0) {
         style_.delay -= ticks;
-        return nullptr;
+        if (style_.delay > 0 || style_.delayEndsIdle) return nullptr;
     }
     buttons_.UpdateF(ticks);
     effect_.UpdateF(ticks);

@@ -11,6 +11,7 @@ struct DialogStyle {
     Backdrop backdrop = Backdrop::Clouds;
     float seconds = 0.4f;         // To come in, and to go out.
     float delay = 0;              // Ticks for which it is invisible and deaf at first.
+    bool delayEndsIdle = true;    // The update in which the delay runs out does nothing more.
     bool easedFade = false;       // The opacity follows zeroToOne of the effect, not the effect itself.
     bool appearSound = true;      // Queued at construction.
     bool shrinksOnTablet = true;  // False for dialogs that lay themselves out smaller.

@@ -35,7 +35,9 @@ void DrawMidScreen(Graphics* g, const PCImage* image, int top) {
 
 }  // namespace
 
-RewardDialog::RewardDialog(Type type) : Dialog({.delay = GiftOf(type).delayTicks}), type_(type) {
+// The 500 coins begin to come in within the update in which their delay runs out.
+RewardDialog::RewardDialog(Type type)
+    : Dialog({.delay = GiftOf(type).delayTicks, .delayEndsIdle = false}), type_(type) {
     // The button does not shrink with the panel: a tablet gets a smaller one, placed on the shrunken panel's foot.
     fullSizeButtons_ = true;
     const PCImage& ok = *IMAGE__PERM_DIALOG_OK_BUTTON;

@@ -290,6 +290,15 @@ TEST_F(StoresTest, TheLargerGiftsPayTheirOwnAmountsAndCloseAsAsked) {
     EXPECT_EQ(profile.TokenCount(), 1500);
 }
 
+// The 500 coins wait a second, and slide in from the update in which the second runs out.
+TEST_F(StoresTest, TheLargerGiftComesInAsItsWaitEnds) {
+    RewardDialog& gift = Board::Push<RewardDialog>(RewardDialog::Type::Coins500);
+    gift.UpdateF(99);
+    EXPECT_FALSE(gift.TakesInput());
+    gift.UpdateF(41);  // The last tick of the wait, and then enough to come in.
+    EXPECT_TRUE(gift.TakesInput());
+}
+
 TEST_F(StoresTest, TheFirstVisitInsistsOnGivingOneSteelBall) {
     Board::Push<PowerupStoreBoard>(PurchaseSource::InGame);
     driver.Back();
