@@ -1,13 +1,17 @@
 #include "engine/sdl/gl_graphics.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <ranges>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/quad_cutter.h"
 #include "engine/sdl/gl_texture.h"
 
 namespace engine {
@@ -50,6 +54,14 @@ constexpr Attribute kAttributes[] = {
     {"color", 4, offsetof(Vertex, color)},
 };
 
+// A software GL driver writes each frame's commands into fresh memory and frees it once drawn. Handed back to the
+// system every frame, that memory costs a page fault per page on the next, which is more than the drawing of many a
+// picture; kept, it is simply used again.
+void KeepFreedMemory() {
+    constexpr int kKeptBytes = 256 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
 // Zero when the driver refuses it.
 GLuint BuildProgram() {
     const GLuint program = glCreateProgram();
@@ -89,15 +101,21 @@ void ApplyBlend(Blend blend) {
     }
 }
 
+// Whether the blend leaves a pixel as it was under a wholly transparent texel, and replaces it with the texel under
+// an opaque one. A colour mask keeps some of what was there, so then nothing is replaced.
+bool Replaces(const RenderState& state) {
+    return (state.blend == Blend::Normal || state.blend == Blend::Composite) && state.colorMask == ColorMask{};
+}
+
 void ApplyScissor(const std::optional<Box>& box) {
     if (!box) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
     glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
 }
 
-GlTexture::PendingPicture Ready(DecodedPixels pixels) {
-    std::promise<DecodedPixels> promise;
-    promise.set_value(std::move(pixels));
+GlTexture::PendingPicture Ready(DecodedPixels pixels, Size size) {
+    std::promise<AnalysedPicture> promise;
+    promise.set_value(AnalysedPicture::Of(std::move(pixels), size));
     return promise.get_future();
 }
 
@@ -109,11 +127,18 @@ void FlipRows(Picture& picture) {
 
 // Where drawing goes: `size` pixels, shown in the viewport of a framebuffer.
 struct Surface {
+    const GlTexture* target = nullptr;  // Null for the window.
     GLuint framebuffer = 0;
     Size size;
     Box viewport;
 
     bool operator==(const Surface&) const = default;
+
+    PixelMapping Pixels() const {
+        const float scaleX = static_cast<float>(viewport.width) / static_cast<float>(size.width);
+        const float scaleY = static_cast<float>(viewport.height) / static_cast<float>(size.height);
+        return {{scaleX, scaleY}, {static_cast<float>(viewport.x), static_cast<float>(viewport.y)}};
+    }
 
     Box ToFramebuffer(const Box& box) const {
         const auto scaleX = [&](double x) { return static_cast<int>(std::lround(x * viewport.width / size.width)); };
@@ -123,20 +148,58 @@ struct Surface {
     }
 };
 
-// One shader and one streamed vertex buffer, which go with the window's context. GL hears only of changed state.
+// What one glDrawArrays of a pass needs. The texture is held by its name: a texture that goes away flushes the pass
+// first.
+struct Run {
+    GLuint texture = 0;
+    bool coversSurface = false;  // Opaque, unclipped, and a rectangle over every pixel of the surface.
+    Filter filter = Filter::Linear;
+    Blend blend = Blend::Normal;
+    ColorMask colorMask;
+    std::optional<Box> scissor;  // In the framebuffer's own pixels.
+    bool opaque = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+// What GL has been told, so that it hears only of changes.
+struct AppliedState {
+    GLuint texture = 0;
+    std::optional<Filter> filter;
+    bool blending = true;
+    Blend blend = Blend::Normal;
+    ColorMask colorMask;
+    std::optional<Box> scissor;
+};
+
+// One shader and one streamed vertex buffer, which go with the window's context. Draws to a surface are kept until
+// its pixels are needed, and then drawn in one go.
 class GlGraphics : public GraphicsDevice {
 public:
-    GlGraphics(std::shared_ptr<Window> window, GLuint program)
+    GlGraphics(std::shared_ptr<Window> window, GLuint program, bool cutsDraws)
         : window_(std::move(window)),
-          white_(window_, "", {1, 1}, Ready(std::make_shared<Pixel[]>(1, Pixel{255, 255, 255, 255}))),
+          cutsDraws_(cutsDraws),
+          white_(window_, "", {1, 1}, Ready(std::make_shared<Pixel[]>(1, Pixel{255, 255, 255, 255}), {1, 1})),
           surfaceSizeUniform_(glGetUniformLocation(program, "surfaceSize")) {
         glUseProgram(program);
         BindVertexBuffer(program);
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
         ApplyBlend(applied_.blend);
+        // A texture or framebuffer that GL deletes may have been bound, and its name may come back for another.
+        window_->SetPendingDrawsFlush([this] {
+            Flush();
+            ClearNow();
+            applied_.texture = 0;
+            bound_ = {};
+        });
         GlGraphics::BeginFrame();
     }
+
+    ~GlGraphics() override { window_->SetPendingDrawsFlush(nullptr); }
+
+    GlGraphics(const GlGraphics&) = delete;
+    GlGraphics& operator=(const GlGraphics&) = delete;
 
     Size WindowSize() const override { return window_->PictureSize(); }
 
@@ -144,16 +207,19 @@ public:
         // Our own pictures are sound, so they decode side by side while the game goes on loading. Of any other, the
         // caller must learn now whether it is.
         if (path.starts_with(ResourceFolder())) {
-            auto decode = [file = std::move(file)] { return DecodePixels(file); };
+            auto decode = [file = std::move(file), size] { return AnalysedPicture::Of(DecodePixels(file), size); };
             return std::make_shared<GlTexture>(window_, path, size, std::async(std::launch::async, std::move(decode)));
         }
         DecodedPixels pixels = DecodePixels(file);
-        return pixels ? std::make_shared<GlTexture>(window_, path, size, Ready(std::move(pixels))) : nullptr;
+        return pixels ? std::make_shared<GlTexture>(window_, path, size, Ready(std::move(pixels), size)) : nullptr;
     }
 
     std::shared_ptr<Texture> CreateRenderTarget(Size size) override {
+        Flush();
+        ClearNow();
         auto target = std::make_shared<GlTexture>(window_, size);
-        surface_ = {};  // Making it changed the bound framebuffer.
+        bound_ = {};  // Making it changed the bound framebuffer and texture.
+        applied_.texture = 0;
         Clear(target.get(), {0, 0, 0, 0});
         return target;
     }
@@ -163,11 +229,12 @@ public:
         Clear(nullptr, {0, 0, 0, 1});
     }
 
+    // Waits for the pass's runs: a frame's background often covers the whole surface, and then nobody sees it.
     void Clear(const Texture* target, Color color) override {
         if (!WantsDraws(target)) return;
-        Apply({.blend = applied_.blend, .target = target});
-        glClearColor(color.r, color.g, color.b, color.a);
-        glClear(GL_COLOR_BUFFER_BIT);
+        Flush();
+        ClearNow();
+        pendingClear_ = PendingClear{SurfaceOf(target), color};
     }
 
     bool WantsDraws(const Texture* target) const override {
@@ -177,14 +244,35 @@ public:
     void Draw(const RenderState& state, const Texture* texture, std::span<const Vertex> vertices) override {
         const GlTexture* source = texture ? GlTexture::From(texture) : &white_;
         if (!source || !source->Bind()) return;
-        Apply(state);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        applied_.texture = source->Name();  // Binding it may have uploaded its picture.
+        applied_.filter.reset();
+        if (std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; })) return;
+
+        const Surface surface = SurfaceOf(state.target);
+        if (surface != pass_) Flush();
+        if (pendingClear_ && pendingClear_->surface != surface) ClearNow();
+        pass_ = surface;
+        Run run{.texture = source->Name(),
+                .filter = source->GetFilter(),
+                .blend = state.blend,
+                .colorMask = state.colorMask,
+                .scissor = state.scissor ? std::optional(surface.ToFramebuffer(*state.scissor)) : std::nullopt};
+        const Coverage* coverage = source->GetCoverage();
+        if (!cutsDraws_ || !coverage) return Queue(run, vertices);
+
+        CutQuads(*coverage, vertices, Replaces(state), surface.Pixels(), cut_);
+        for (const CutDraw::Run& part : cut_.runs) {
+            run.opaque = part.opaque;
+            run.filter = part.exact ? Filter::Nearest : source->GetFilter();
+            Queue(run, std::span(cut_.vertices).subspan(part.first, part.count));
+        }
     }
 
     Picture ReadPixels(const Texture* target) override {
-        Select(target);
-        const Box& box = surface_.viewport;
+        Flush();
+        ClearNow();
+        Bind(SurfaceOf(target));
+        const Box& box = bound_.viewport;
         Picture picture = Picture::Filled({box.width, box.height}, {});
         glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
         FlipRows(picture);
@@ -194,55 +282,150 @@ public:
         return picture;
     }
 
-    void Finish() override { glFinish(); }
+    void Finish() override {
+        Flush();
+        ClearNow();
+        glFinish();
+    }
 
     void SetWindowWatched(bool watched) override { windowWatched_ = watched; }
 
 private:
-    void Select(const Texture* target) {
-        Surface surface{0, WindowSize(), windowViewport_};
+    Surface SurfaceOf(const Texture* target) const {
         if (const GlTexture* texture = GlTexture::From(target)) {
             const Size size{texture->Width(), texture->Height()};
-            surface = {texture->Framebuffer(), size, {0, 0, size.width, size.height}};
+            return {texture, texture->Framebuffer(), size, {0, 0, size.width, size.height}};
         }
-        if (surface == surface_) return;
-        surface_ = surface;
+        return {nullptr, 0, WindowSize(), windowViewport_};
+    }
+
+    void Bind(const Surface& surface) {
+        if (surface == bound_) return;
+        bound_ = surface;
         glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
         glViewport(surface.viewport.x, surface.viewport.y, surface.viewport.width, surface.viewport.height);
         glUniform2f(surfaceSizeUniform_, static_cast<float>(surface.size.width),
                     static_cast<float>(surface.size.height));
     }
 
-    void Apply(RenderState state) {
-        Select(state.target);
-        if (state.scissor) state.scissor = surface_.ToFramebuffer(*state.scissor);
-        if (state.scissor != applied_.scissor) ApplyScissor(state.scissor);
-        if (state.blend != applied_.blend) ApplyBlend(state.blend);
-        if (const ColorMask& mask = state.colorMask; mask != applied_.colorMask) {
-            glColorMask(mask.red, mask.green, mask.blue, mask.alpha);
+    void Queue(const Run& run, std::span<const Vertex> vertices) {
+        if (vertices.empty()) return;
+        Run& queued = runs_.emplace_back(run);
+        queued.first = vertices_.size();
+        queued.count = vertices.size();
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+        queued.coversSurface = run.opaque && !run.scissor && CoversSurface(vertices);
+    }
+
+    // Whether one of the quads is a rectangle over every pixel of the surface.
+    bool CoversSurface(std::span<const Vertex> vertices) const {
+        constexpr std::size_t kQuad = 6;
+        const auto width = static_cast<float>(pass_.size.width);
+        const auto height = static_cast<float>(pass_.size.height);
+        for (std::size_t first = 0; first + kQuad <= vertices.size(); first += kQuad) {
+            const auto quad = vertices.subspan(first, kQuad);
+            const auto [left, right] = std::ranges::minmax(quad | std::views::transform(&Vertex::x));
+            const auto [bottom, top] = std::ranges::minmax(quad | std::views::transform(&Vertex::y));
+            const bool rectangle = std::ranges::all_of(quad, [&](const Vertex& vertex) {
+                return (vertex.x == left || vertex.x == right) && (vertex.y == bottom || vertex.y == top);
+            });
+            if (rectangle && left <= 0 && bottom <= 0 && right >= width && top >= height) return true;
         }
-        applied_ = state;
+        return false;
+    }
+
+    void ClearNow() {
+        if (!pendingClear_) return;
+        const auto [surface, color] = *std::exchange(pendingClear_, std::nullopt);
+        Bind(surface);
+        ApplyScissor(std::exchange(applied_.scissor, std::nullopt), std::nullopt);
+        SetColorMask({});
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // Draws the pass in one upload, and leaves out its surface's clearing when an opaque picture covers it all.
+    void Flush() {
+        if (runs_.empty()) return;
+        if (pendingClear_ && pendingClear_->surface == pass_ && std::ranges::any_of(runs_, &Run::coversSurface)) {
+            pendingClear_.reset();
+        }
+        ClearNow();
+        Bind(pass_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+        for (const Run& run : runs_) DrawRun(run);
+        runs_.clear();
+        vertices_.clear();
+    }
+
+    void DrawRun(const Run& run) {
+        if (run.texture != applied_.texture) {
+            applied_.texture = run.texture;
+            applied_.filter.reset();
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+        }
+        if (run.filter != applied_.filter) {
+            applied_.filter = run.filter;
+            const GLint filter = run.filter == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        }
+        SetBlending(!run.opaque);
+        if (run.blend != applied_.blend) ApplyBlend(applied_.blend = run.blend);
+        ApplyScissor(std::exchange(applied_.scissor, run.scissor), run.scissor);
+        SetColorMask(run.colorMask);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    }
+
+    static void ApplyScissor(const std::optional<Box>& was, const std::optional<Box>& box) {
+        if (box != was) engine::ApplyScissor(box);
+    }
+
+    void SetBlending(bool on) {
+        if (on == applied_.blending) return;
+        applied_.blending = on;
+        on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+
+    void SetColorMask(const ColorMask& mask) {
+        if (mask == applied_.colorMask) return;
+        applied_.colorMask = mask;
+        glColorMask(mask.red, mask.green, mask.blue, mask.alpha);
     }
 
     std::shared_ptr<Window> window_;
+    bool cutsDraws_;
     GlTexture white_;  // What solid rectangles are drawn with.
     GLint surfaceSizeUniform_;
     Box windowViewport_;
     bool windowWatched_ = true;
-    Surface surface_;
-    RenderState applied_;  // Its scissor is in the framebuffer's own pixels.
+    Surface bound_;  // The framebuffer that GL draws to now.
+    Surface pass_;   // The one that the queued runs are for.
+    std::vector<Run> runs_;
+    std::vector<Vertex> vertices_;
+    struct PendingClear {
+        Surface surface;
+        Color color;
+    };
+    std::optional<PendingClear> pendingClear_;
+    CutDraw cut_;
+    AppliedState applied_;
 };
 
 }  // namespace
 
 std::unique_ptr<GraphicsDevice> CreateGlGraphics(std::shared_ptr<Window> window) {
     if (!window) return nullptr;
+    KeepFreedMemory();
     const GLuint program = BuildProgram();
     if (program == 0) {
         Log("The OpenGL ES 2 driver cannot build the game's shader");
         return nullptr;
     }
-    return std::make_unique<GlGraphics>(std::move(window), program);
+    // Cutting changes no pixel; drawing uncut shows that it does not.
+    const bool cutsDraws = std::getenv("ZINGBOLT_UNCUT_DRAWS") == nullptr;
+    return std::make_unique<GlGraphics>(std::move(window), program, cutsDraws);
 }
 
 }  // namespace engine

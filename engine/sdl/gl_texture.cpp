@@ -1,8 +1,14 @@
 #include "engine/sdl/gl_texture.h"
 
 #include "engine/log.h"
+#include "engine/sdl/window.h"
 
 namespace engine {
+
+AnalysedPicture AnalysedPicture::Of(DecodedPixels pixels, Size size) {
+    std::unique_ptr<const Coverage> coverage = pixels ? Coverage::Of(pixels.get(), size) : nullptr;
+    return {std::move(pixels), std::move(coverage)};
+}
 
 GlTexture::GlTexture(const std::shared_ptr<Window>& window, std::string path, Size size, PendingPicture picture)
     : Texture(std::move(path), size), window_(window), pending_(std::move(picture)) {}
@@ -15,7 +21,9 @@ GlTexture::GlTexture(const std::shared_ptr<Window>& window, Size size) : Texture
 }
 
 GlTexture::~GlTexture() {
-    if (window_.expired()) return;  // The names went with the context.
+    const std::shared_ptr<Window> window = window_.lock();
+    if (!window) return;  // The names went with the context.
+    window->FlushPendingDraws();
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &name_);
 }
@@ -49,10 +57,11 @@ void GlTexture::Allocate() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void GlTexture::Upload(const DecodedPixels& pixels) const {
-    damaged_ = !pixels;
+void GlTexture::Upload(AnalysedPicture picture) const {
+    damaged_ = !picture.pixels;
     if (damaged_) return Log("The picture {} is damaged", Path());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.get());
+    coverage_ = std::move(picture.coverage);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/coverage.h"
 #include "engine/sdl/picture_codec.h"
 #include "engine/texture.h"
 
@@ -14,10 +15,19 @@ namespace engine {
 
 class Window;
 
+// Decoded pixels, and where they are transparent or opaque.
+struct AnalysedPicture {
+    DecodedPixels pixels;
+    std::unique_ptr<const Coverage> coverage;
+
+    // Leaves out the coverage of a damaged picture.
+    static AnalysedPicture Of(DecodedPixels pixels, Size size);
+};
+
 // A texture in a window's GL context. Its pixels may still be on their way: they are uploaded when first needed.
 class GlTexture : public Texture {
 public:
-    using PendingPicture = std::future<DecodedPixels>;
+    using PendingPicture = std::future<AnalysedPicture>;
 
     GlTexture(const std::shared_ptr<Window>& window, std::string path, Size size, PendingPicture picture);
 
@@ -32,16 +42,21 @@ public:
     // False when the file turned out to be damaged.
     bool Bind() const;
     GLuint Framebuffer() const { return framebuffer_; }
+    GLuint Name() const { return name_; }
+
+    // Null for a render target, whose pixels change, and until the picture has been bound.
+    const Coverage* GetCoverage() const { return coverage_.get(); }
 
 private:
     void Allocate() const;
-    void Upload(const DecodedPixels& pixels) const;
+    void Upload(AnalysedPicture picture) const;
 
     std::weak_ptr<Window> window_;
     GLuint framebuffer_ = 0;
     mutable GLuint name_ = 0;
     mutable bool damaged_ = false;
     mutable PendingPicture pending_;
+    mutable std::unique_ptr<const Coverage> coverage_;
     mutable std::optional<Filter> appliedFilter_;
 };
 

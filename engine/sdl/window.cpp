@@ -42,6 +42,7 @@ void RequestGles2() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    // Without a depth buffer, software GL draws an unblended picture several times faster.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
@@ -117,7 +118,10 @@ Point Window::ToPicture(int mouseX, int mouseY) const {
     return {static_cast<float>(pictureX), static_cast<float>(pictureY)};
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    FlushPendingDraws();
+    SDL_GL_SwapWindow(window_);
+}
 
 Box Letterbox(Size picture, Size area) {
     const double scale = std::min(1.0 * area.width / picture.width, 1.0 * area.height / picture.height);

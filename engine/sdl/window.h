@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,14 @@ public:
     // From the mouse's position in the window to picture pixels from the bottom left.
     Point ToPicture(int mouseX, int mouseY) const;
 
+    // Shows the picture, once what the drawing has queued is drawn.
     void Present();
+
+    // What the drawing has queued must reach GL before a texture is deleted or the picture is shown.
+    void SetPendingDrawsFlush(std::function<void()> flush) { flushPendingDraws_ = std::move(flush); }
+    void FlushPendingDraws() const {
+        if (flushPendingDraws_) flushPendingDraws_();
+    }
 
 private:
     bool Create(Kind kind, std::optional<Size> size);
@@ -41,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Size pictureSize_;
+    std::function<void()> flushPendingDraws_;
 };
 
 // The largest box of the picture's shape that fits in the middle of the area.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/renderer.h"
+
+namespace engine {
+
+class Coverage;
+
+// A draw's triangles, cut so that a software rasteriser fills, reads and mixes only the pixels that can change: the
+// wholly transparent margins of each picture are left out, and its wholly opaque inside, under an opaque colour, is
+// drawn without blending. Each pixel gets the colour that the uncut draw would have given it.
+struct CutDraw {
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool opaque = false;  // Drawn without blending.
+        bool exact = false;   // Texel for texel, so that the nearest texel is what a linear filter would give.
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;  // In the order in which they are drawn.
+};
+
+// Where positions land in the framebuffer: the rasteriser works in blocks of pixels, and cuts that follow their edges
+// cost no pixel twice.
+struct PixelMapping {
+    Point scale{1, 1};
+    Point offset;
+};
+
+// Cuts the quads of `vertices`, which is drawn from the picture that `coverage` describes; any other triangles pass
+// as they are. Opaque runs are made only when `mayReplace`: when the blend turns an opaque texel into the texel
+// itself. Runs may change the order of draws that cover no pixel in common.
+void CutQuads(const Coverage& coverage, std::span<const Vertex> vertices, bool mayReplace, const PixelMapping& pixels,
+              CutDraw& cut);
+
+}  // namespace engine
