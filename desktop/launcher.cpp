@@ -62,16 +62,6 @@ std::optional<int> ParseWindowSide(std::string_view text) {
     return whole && side >= kLeastWindowSide && side <= kGreatestWindowSide ? std::optional(side) : std::nullopt;
 }
 
-std::optional<engine::Size> ReadWindowSize(std::string_view text) {
-    if (const std::size_t cross = text.find('x'); cross != text.npos) {
-        const std::optional<int> width = ParseWindowSide(text.substr(0, cross));
-        const std::optional<int> height = ParseWindowSide(text.substr(cross + 1));
-        if (width && height) return engine::Size{*width, *height};
-    }
-    engine::Log("Bad window size \"{}\": give WxH, each from {} to {}", text, kLeastWindowSide, kGreatestWindowSide);
-    return std::nullopt;
-}
-
 bool LoadSettings(const std::string& path) {
     std::error_code error;
     const std::optional<engine::Bytes> json = engine::ReadFile(std::filesystem::absolute(path, error).string());
@@ -88,6 +78,16 @@ bool FindResources() {
 }
 
 }  // namespace
+
+std::optional<engine::Size> ReadWindowSize(std::string_view text) {
+    if (const std::size_t cross = text.find('x'); cross != text.npos) {
+        const std::optional<int> width = ParseWindowSide(text.substr(0, cross));
+        const std::optional<int> height = ParseWindowSide(text.substr(cross + 1));
+        if (width && height) return engine::Size{*width, *height};
+    }
+    engine::Log("Bad window size \"{}\": give WxH, each from {} to {}", text, kLeastWindowSide, kGreatestWindowSide);
+    return std::nullopt;
+}
 
 int RunProgram(int argc, const char* const* argv) {
     Options options{.dataFolder = DefaultDataFolder()};

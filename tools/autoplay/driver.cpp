@@ -28,7 +28,8 @@ int ToPixels(float units, const DriverOptions& options) {
 }
 
 engine::Backend CreateBackend(const DriverOptions& options, engine::Recording& recording) {
-    const engine::Size size{ToPixels(kVirtualWidth, options), ToPixels(static_cast<float>(options.height), options)};
+    const engine::Size size = options.window.value_or(
+        engine::Size{ToPixels(kVirtualWidth, options), ToPixels(static_cast<float>(options.height), options)});
     engine::Backend backend = engine::CreateHeadlessBackend(size, recording);
     if (options.display == Display::Offscreen) {
         backend.graphics = engine::CreateGlGraphics(engine::Window::Open(engine::Window::Kind::Offscreen, size));

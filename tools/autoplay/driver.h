@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/geometry.h"
 #include "engine/headless/recording.h"
 #include "engine/picture.h"
 
@@ -20,6 +22,8 @@ class Engine;
 namespace autoplay {
 
 constexpr int kVirtualWidth = 640;
+constexpr int kLeastHeight = 960;  // The game lays its screens out for virtual heights from this to the greatest.
+constexpr int kGreatestHeight = 1386;
 constexpr int kFramesPerSecond = 60;
 
 enum class Display {
@@ -31,6 +35,8 @@ struct DriverOptions {
     Display display = Display::Headless;
     int height = 1136;     // Of the virtual screen.
     float pixelScale = 1;  // Window pixels to a virtual unit.
+    // In pixels. Empty: the virtual screen's size times the scale, which may come out a pixel too large.
+    std::optional<engine::Size> window;
     unsigned seed = 1;
     engine::DateTime date{.year = 2024, .month = 6, .day = 12, .hour = 12};
     std::string dataFolder;      // Empty: a temporary one that goes with the driver.

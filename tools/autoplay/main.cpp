@@ -3,6 +3,7 @@
 
 #include "engine/settings.h"
 #include "tools/autoplay/bench/bench_command.h"
+#include "tools/autoplay/driver.h"
 #include "tools/autoplay/gallery.h"
 #include "tools/autoplay/levels/levels_command.h"
 #include "tools/autoplay/tours/campaign.h"
@@ -11,13 +12,19 @@
 
 namespace {
 
-constexpr int kLeastHeight = 960;
-constexpr int kGreatestHeight = 1386;
+using autoplay::kGreatestHeight;
+using autoplay::kLeastHeight;
 
 CLI::App* AddBenchCommand(CLI::App& app, autoplay::BenchOptions& options) {
     CLI::App* command = app.add_subcommand("bench", "Measure speed, loading times and memory");
     command->add_option("sections", options.sections, "Only these")
         ->check(CLI::IsMember(autoplay::BenchSectionNames()));
+    command->add_option("--cores", options.cores, "Keep to the first N CPUs, and have software GL draw on N threads")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    command->add_option("--window", options.window, "The window's size in pixels, for the frames and the loading")
+        ->type_name("WxH")
+        ->capture_default_str();
     return command;
 }
 

@@ -1,14 +1,23 @@
 #include "tools/autoplay/bench/bench_command.h"
 
 #include <fmt/core.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "desktop/desktop_app.h"
+#include "desktop/launcher.h"
 #include "desktop/own_server.h"
 #include "engine/engine.h"
 #include "engine/sdl/main_loop.h"
@@ -28,7 +37,32 @@ namespace {
 constexpr double kMedian = 0.5;
 constexpr double kNearlyAll = 0.99;
 
-const DriverOptions kWithGlAndSound{.display = Display::Offscreen, .record = false, .mixesSound = true};
+// What every section is measured on.
+struct Setup {
+    DriverOptions screen;  // Only the window and the virtual screen; the frames and the loading keep to them.
+    std::optional<int> cores;
+};
+
+// Software GL lets some of the threads that it starts with its window, such as its shader cache's writer, run on every
+// CPU of the machine, whatever their creator was kept to.
+void KeepGlThreadsToCores(const Setup& setup) {
+    cpu_set_t chosen;
+    if (!setup.cores || sched_getaffinity(0, sizeof chosen, &chosen) != 0) return;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        const std::string name = task.path().filename().string();
+        pid_t thread = 0;
+        std::from_chars(name.data(), name.data() + name.size(), thread);
+        if (thread > 0) sched_setaffinity(thread, sizeof chosen, &chosen);
+    }
+}
+
+DriverOptions WithGlAndSound(DriverOptions screen) {
+    screen.display = Display::Offscreen;
+    screen.record = false;
+    screen.mixesSound = true;
+    return screen;
+}
 
 void PrintFigure(std::string_view name, double value, std::string_view unit, std::string_view remark) {
     fmt::print("  {:<34}{:>8.1f} {:<3} {}\n", name, value, unit, remark);
@@ -39,7 +73,7 @@ bool LoaderIsDone() { return Resources() && !Current<Loader>(); }
 // The last level of a world has its boss.
 LevelNumber LastLevelOf(int world) { return {world, gPlayerProfile.LevelCount(world)}; }
 
-void MeasurePlay() {
+void MeasurePlay(const Setup& /*setup*/) {
     double ms = 0;
     std::int64_t frames = 0;
     for (int world = kFirstWorld; world <= kLastWorld; ++world) {
@@ -61,13 +95,17 @@ struct FrameSamples {
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
     int mostDrawCalls = 0;
+    engine::Size window;
 };
 
-FrameSamples SampleFrames(const BusyScene& scene, Display display) {
+FrameSamples SampleFrames(const BusyScene& scene, Display display, const Setup& setup) {
     constexpr int kRounds = 2;
-    Driver driver({.display = display});
+    DriverOptions options = setup.screen;
+    options.display = display;
+    Driver driver(options);
+    KeepGlThreadsToCores(setup);
     LoadFinishedGame(driver);
-    FrameSamples samples;
+    FrameSamples samples{.window = engine::WindowSize()};
     for (int round = 0; round < kRounds; ++round) {
         ClearScreen(driver);
         bool warm = false;
@@ -85,14 +123,22 @@ FrameSamples SampleFrames(const BusyScene& scene, Display display) {
     return samples;
 }
 
-void MeasureFrames() {
-    constexpr std::string_view kRow = "  {:<18}{:>7}{:>11.2f}{:>14.1f}{:>11.1f}{:>17.1f}{:>12}\n";
-    fmt::print("Frames of the busiest scenes at 640 x 1136, in ms; aims: own work under 2, whole frame under 16.7\n");
+void PrintFramesHeading(engine::Size window, std::optional<int> cores) {
+    const std::string onCores = cores ? fmt::format(", on {} core{}", *cores, *cores == 1 ? "" : "s") : "";
+    fmt::print("Frames of the busiest scenes at {} x {}{}, in ms; aims: own work under 2, whole frame under 16.7\n",
+               window.width, window.height, onCores);
     fmt::print("  {:<18}{:>7}{:>11}{:>14}{:>11}{:>17}{:>12}\n", "", "frames", "own 99%", "whole median", "whole 99%",
                "median CPU time", "most draws");
+}
+
+void MeasureFrames(const Setup& setup) {
+    constexpr std::string_view kRow = "  {:<18}{:>7}{:>11.2f}{:>14.1f}{:>11.1f}{:>17.1f}{:>12}\n";
+    bool headed = false;
     for (const BusyScene& scene : BusyScenes()) {
-        const FrameSamples own = SampleFrames(scene, Display::Headless);
-        const FrameSamples whole = SampleFrames(scene, Display::Offscreen);
+        const FrameSamples own = SampleFrames(scene, Display::Headless, setup);
+        const FrameSamples whole = SampleFrames(scene, Display::Offscreen, setup);
+        // The heading names the window that GL really drew in.
+        if (!std::exchange(headed, true)) PrintFramesHeading(whole.window, setup.cores);
         fmt::print(kRow, scene.name, own.cpuMs.size(), Percentile(own.cpuMs, kNearlyAll),
                    Percentile(whole.wallMs, kMedian), Percentile(whole.wallMs, kNearlyAll),
                    Percentile(whole.cpuMs, kMedian), whole.mostDrawCalls);
@@ -121,11 +167,12 @@ private:
     double cpuMs_ = 0;
 };
 
-void MeasureLoading() {
+void MeasureLoading(const Setup& setup) {
     fmt::print("Loading, fades aside\n");
     const Stopwatch wall(Stopwatch::kWall);
     const Stopwatch cpu(Stopwatch::kProcessCpu);
-    Driver driver(kWithGlAndSound);
+    Driver driver(WithGlAndSound(setup.screen));
+    KeepGlThreadsToCores(setup);
     const auto server = desktop::ArrangeScoreServer();
     driver.Launch(desktop::CreateDesktopApp());
     driver.StepRasterised();
@@ -161,7 +208,7 @@ void VisitEveryWorld(Driver& driver) {
     }
 }
 
-void MeasureMemory() {
+void MeasureMemory(const Setup& /*setup*/) {
     constexpr int kWarmingRounds = 2;
     constexpr int kFurtherRounds = 4;
     double bare = 0;
@@ -172,7 +219,7 @@ void MeasureMemory() {
     };
     RunInProcesses(1, 1, measureBareWindow, [&](int, std::optional<double> peak) { bare = peak.value_or(0); });
 
-    Driver driver(kWithGlAndSound);
+    Driver driver(WithGlAndSound({}));
     const auto server = desktop::ArrangeScoreServer();
     LoadFinishedGame(driver);
     for (int round = 0; round < kWarmingRounds; ++round) VisitEveryWorld(driver);
@@ -197,7 +244,7 @@ void WatchIdleProcessThenQuit() {
 }
 
 // The driver has no loop of its own to idle in, so this runs the real one.
-void MeasureBackground() {
+void MeasureBackground(const Setup& /*setup*/) {
     const engine::TemporaryFolder data;
     engine::SetWritableFolder(data.Path());
     const auto server = desktop::ArrangeScoreServer();
@@ -216,7 +263,7 @@ void MeasureBackground() {
 
 struct Section {
     const char* name;
-    void (*measure)();
+    void (*measure)(const Setup& setup);
 };
 
 constexpr Section kSections[] = {
@@ -232,7 +279,54 @@ std::vector<std::string> BenchSectionNames() {
     return names;
 }
 
+std::optional<DriverOptions> ScreenForWindow(std::string_view size) {
+    const std::optional<engine::Size> window = desktop::ReadWindowSize(size);
+    if (!window) return std::nullopt;
+    const auto height =
+        static_cast<int>(std::lround(static_cast<double>(window->height) * kVirtualWidth / window->width));
+    if (height < kLeastHeight || height > kGreatestHeight) {
+        engine::Log(
+            "Bad window size \"{}\": its virtual screen would be {} x {}, and the game wants a portrait one {} to "
+            "{} high",
+            size, kVirtualWidth, height, kLeastHeight, kGreatestHeight);
+        return std::nullopt;
+    }
+    const float pixelScale = static_cast<float>(window->width) / kVirtualWidth;
+    return DriverOptions{.height = height, .pixelScale = pixelScale, .window = window};
+}
+
+bool KeepToCores(int cores) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        engine::Log("Cannot tell which CPUs this process may use: {}", std::strerror(errno));
+        return false;
+    }
+    if (cores > CPU_COUNT(&allowed)) {
+        engine::Log("--cores {} is more than the {} CPUs that this process may use", cores, CPU_COUNT(&allowed));
+        return false;
+    }
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &chosen);
+            ++taken;
+        }
+    }
+    if (sched_setaffinity(0, sizeof chosen, &chosen) != 0) {
+        engine::Log("Cannot keep to {} CPUs: {}", cores, std::strerror(errno));
+        return false;
+    }
+    // Software GL starts as many drawing threads as this says, or one for each CPU of the machine.
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), /*overwrite=*/1);
+    return true;
+}
+
 bool RunBench(const BenchOptions& options) {
+    const std::optional<DriverOptions> screen = ScreenForWindow(options.window);
+    if (!screen || (options.cores && !KeepToCores(*options.cores))) return false;
+    const Setup setup{.screen = *screen, .cores = options.cores};
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
     std::vector<Section> chosen(std::begin(kSections), std::end(kSections));
@@ -243,7 +337,7 @@ bool RunBench(const BenchOptions& options) {
     // Each starts in a fresh process, with nothing loaded and no memory spent.
     const auto measure = [&](int index) {
         const engine::LogCapture quiet;
-        chosen[index].measure();
+        chosen[index].measure(setup);
         return true;
     };
     bool succeeded = true;
