@@ -23,9 +23,9 @@ using testing::HasSubstr;
 TEST(BenchOptionsTest, GivesTheWindowExactlyTheSizeAsked) {
     for (const auto& [size, window, height] : {
              std::tuple{"640x1136", engine::Size{640, 1136}, 1136},
-             {"720x1280", {720, 1280}, 1138},
-             {"1080x1920", {1080, 1920}, 1138},
-             {"721x1300", {721, 1300}, 1154},
+             {"720x1280", {720, 1280}, 1137},
+             {"1080x1920", {1080, 1920}, 1137},
+             {"721x1300", {721, 1300}, 1153},
              {"640x960", {640, 960}, 960},
              {"1000x2166", {1000, 2166}, 1386},
          }) {
@@ -39,7 +39,7 @@ TEST(BenchOptionsTest, GivesTheWindowExactlyTheSizeAsked) {
 }
 
 TEST(BenchOptionsTest, RefusesWindowsThatTheScreensCannotBeLaidOutIn) {
-    for (const char* size : {"640x959", "1000x2167", "1136x640", "800x800", "720 x 1280", "720x"}) {
+    for (const char* size : {"640x959", "1000x2170", "1136x640", "800x800", "720 x 1280", "720x"}) {
         const engine::LogCapture log;
         EXPECT_FALSE(ScreenForWindow(size)) << size;
         EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Bad window size"))) << size;

@@ -282,8 +282,8 @@ std::vector<std::string> BenchSectionNames() {
 std::optional<DriverOptions> ScreenForWindow(std::string_view size) {
     const std::optional<engine::Size> window = desktop::ReadWindowSize(size);
     if (!window) return std::nullopt;
-    const auto height =
-        static_cast<int>(std::lround(static_cast<double>(window->height) * kVirtualWidth / window->width));
+    // Rounded down, as the game fits its virtual screen to a window.
+    const int height = window->height * kVirtualWidth / window->width;
     if (height < kLeastHeight || height > kGreatestHeight) {
         engine::Log(
             "Bad window size \"{}\": its virtual screen would be {} x {}, and the game wants a portrait one {} to "

@@ -1,0 +1,215 @@
+// Cutting draws into what needs blending and what does not must change no pixel that a player could tell: the same
+// scene, drawn through real GL with and without it, must come out the same, but that a few colours may move by a
+// step or two. A cut quad's pieces sample a hair away from where the whole quad does, and a linear filter can round
+// that the other way.
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <ranges>
+#include <vector>
+
+#include "engine/coverage.h"
+#include "engine/renderer.h"
+#include "engine/texture.h"
+#include "tests/support/engine_fixtures.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kPictureSize{300, 260};
+
+// Noise, so that any filtering that differs shows: a wholly transparent margin, a soft rim, an opaque inside with a
+// transparent hole, and a translucent corner.
+Picture MakePicture() {
+    Picture picture = Picture::Filled(kPictureSize, {});
+    unsigned seed = 7;
+    const auto next = [&] {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    for (int y = 0; y < kPictureSize.height; ++y) {
+        for (int x = 0; x < kPictureSize.width; ++x) {
+            const int edge = std::min({x, y, kPictureSize.width - 1 - x, kPictureSize.height - 1 - y});
+            Pixel& pixel = picture.At(x, y);
+            pixel = {next(), next(), next(), 0};
+            if (edge >= 40)
+                pixel.a = 255;
+            else if (edge >= 20)
+                pixel.a = static_cast<std::uint8_t>(40 + 10 * (edge - 20));
+            if (std::hypot(x - 150, y - 130) < 25) pixel.a = 0;
+            if (x > 230 && y > 200 && edge >= 40) pixel.a = 128;
+        }
+    }
+    return picture;
+}
+
+struct Placement {
+    const char* name;
+    Point at;     // Of the picture's centre.
+    Point scale;  // Negative mirrors.
+    float turn;   // Radians.
+    Box source;   // In texels, from the top left.
+};
+
+constexpr Box kWhole{0, 0, 300, 260};
+
+constexpr Placement kPlacements[] = {
+    {"texel for texel", {170, 150}, {1, 1}, 0, kWhole},
+    {"between pixels", {480.3f, 150.7f}, {1, 1}, 0, kWhole},
+    {"enlarged", {170, 450}, {1.125f, 1.125f}, 0, kWhole},
+    {"shrunk and mirrored", {480, 420}, {-0.6f, 0.6f}, 0, kWhole},
+    {"upside down", {480, 650}, {1, -1}, 0, kWhole},
+    {"turned", {170, 750}, {0.8f, 0.8f}, 0.5f, kWhole},
+    {"turned a quarter", {480, 900}, {0.7f, 0.7f}, std::numbers::pi_v<float> / 2, kWhole},
+    {"a piece of it", {150, 1000}, {1, 1}, 0, {30, 50, 120, 90}},
+    {"over the edge", {620, 20}, {1, 1}, 0, kWhole},
+};
+
+// Lower left, lower right, upper right and upper left, as the framework's quads come.
+std::array<Vertex, 6> Place(const Placement& placement, Color color) {
+    const auto& [name, at, scale, turn, source] = placement;
+    const float halfWidth = static_cast<float>(source.width) / 2 * scale.x;
+    const float halfHeight = static_cast<float>(source.height) / 2 * scale.y;
+    const auto corner = [&](float dx, float dy, int texelX, int texelY) {
+        const float x = at.x + dx * std::cos(turn) - dy * std::sin(turn);
+        const float y = at.y + dx * std::sin(turn) + dy * std::cos(turn);
+        return Vertex{x, y, static_cast<float>(texelX) / kPictureSize.width,
+                      static_cast<float>(texelY) / kPictureSize.height, color};
+    };
+    const int left = source.x;
+    const int right = source.x + source.width;
+    const int top = source.y;
+    const int bottom = source.y + source.height;
+    const Vertex lowerLeft = corner(-halfWidth, -halfHeight, left, bottom);
+    const Vertex lowerRight = corner(halfWidth, -halfHeight, right, bottom);
+    const Vertex upperRight = corner(halfWidth, halfHeight, right, top);
+    const Vertex upperLeft = corner(-halfWidth, halfHeight, left, top);
+    return {lowerLeft, lowerRight, upperRight, lowerLeft, upperRight, upperLeft};
+}
+
+void DrawScene(const Texture& picture) {
+    Renderer& renderer = engine::renderer();
+    const Vertex ground[] = {{0, 0, 0, 1, {0.2f, 0.3f, 0.5f, 1}},      {640, 0, 1, 1, {0.9f, 0.3f, 0.1f, 1}},
+                             {640, 1136, 1, 0, {0.1f, 0.8f, 0.2f, 1}}, {0, 0, 0, 1, {0.2f, 0.3f, 0.5f, 1}},
+                             {640, 1136, 1, 0, {0.1f, 0.8f, 0.2f, 1}}, {0, 1136, 0, 0, {0.5f, 0.5f, 0.5f, 1}}};
+    renderer.DrawTriangles(picture, ground);
+
+    const Color colors[] = {{1, 1, 1, 1}, {1, 0.5f, 0.25f, 1}, {1, 1, 1, 0.5f}};
+    const Blend blends[] = {Blend::Normal, Blend::Additive, Blend::Erase};
+    for (std::size_t index = 0; index < std::size(kPlacements); ++index) {
+        renderer.SetBlend(blends[index % std::size(blends)]);
+        if (index == 4) renderer.SetScissor(Box{300, 560, 300, 120});
+        if (index == 5) renderer.SetScissor(std::nullopt);
+        if (index == 6) renderer.SetColorMask({.green = false});
+        if (index == 7) renderer.SetColorMask({});
+        // Two at once, overlapping, as a batch of quads is drawn.
+        std::vector<Vertex> batch;
+        for (const Color& color : {colors[index % std::size(colors)], colors[(index + 1) % std::size(colors)]}) {
+            const auto quad = Place(kPlacements[index], color);
+            batch.insert(batch.end(), quad.begin(), quad.end());
+            for (Vertex& vertex : batch | std::views::drop(batch.size() - 6)) vertex.x += 37;
+        }
+        renderer.DrawTriangles(picture, batch);
+    }
+    renderer.SetBlend(Blend::Normal);
+
+    // Into a render target, and back.
+    const std::shared_ptr<Texture> target = CreateRenderTarget({256, 256});
+    renderer.BeginTarget(*target);
+    renderer.SetBlend(Blend::Composite);
+    renderer.DrawTriangles(picture, Place({"", {128, 128}, {0.8f, 0.8f}, 0, kWhole}, {1, 1, 1, 1}));
+    renderer.SetBlend(Blend::Normal);
+    renderer.EndTarget();
+    const Vertex shown[] = {{300, 1000, 0, 0}, {556, 1000, 1, 0},    {556, 1130, 1, 0.5f},
+                            {300, 1000, 0, 0}, {556, 1130, 1, 0.5f}, {300, 1130, 0, 0.5f}};
+    renderer.DrawTriangles(*target, shown);
+}
+
+Picture DrawnWith(bool cutting, autoplay::DriverOptions options) {
+    if (cutting) {
+        unsetenv("ZINGBOLT_UNCUT_DRAWS");
+    } else {
+        setenv("ZINGBOLT_UNCUT_DRAWS", "1", /*overwrite=*/1);
+    }
+    const LogCapture log;
+    const TemporaryFolder resources;
+    EXPECT_TRUE(SavePng(MakePicture(), resources.Path() + "/scene.png"));
+    options.display = autoplay::Display::Offscreen;
+    options.resourceFolder = resources.Path();
+    autoplay::Driver driver(options);
+    const std::shared_ptr<Texture> picture = LoadTexture("scene.png");
+    EXPECT_TRUE(picture);
+    if (!picture) return {};
+    renderer().BeginFrame();
+    DrawScene(*picture);
+    Picture drawn = renderer().ReadPixels();
+    unsetenv("ZINGBOLT_UNCUT_DRAWS");
+    return drawn;
+}
+
+class CutDrawingTest : public testing::TestWithParam<autoplay::DriverOptions> {};
+
+TEST_P(CutDrawingTest, ChangesNoPixelOfPicturesPlacedAndBlendedEveryWay) {
+    const Picture uncut = DrawnWith(false, GetParam());
+    const Picture cut = DrawnWith(true, GetParam());
+    ASSERT_EQ(cut.size, uncut.size);
+    int differing = 0;
+    int coloured = 0;
+    for (std::size_t index = 0; index < cut.pixels.size(); ++index) {
+        const Pixel& got = cut.pixels[index];
+        const Pixel& wanted = uncut.pixels[index];
+        const int difference =
+            std::max({std::abs(got.r - wanted.r), std::abs(got.g - wanted.g), std::abs(got.b - wanted.b)});
+        EXPECT_LE(difference, 2) << "at " << index % cut.size.width << ", " << index / cut.size.width
+                                 << " from the top left";
+        differing += difference > 0 ? 1 : 0;
+        coloured += wanted == Pixel{0, 0, 0} ? 0 : 1;
+    }
+    EXPECT_LE(differing, coloured / 1000);
+    EXPECT_GT(coloured, static_cast<int>(cut.pixels.size()) / 2);
+}
+
+// The virtual screen as it is, and in a larger window, where nothing is drawn texel for texel.
+INSTANTIATE_TEST_SUITE_P(Windows, CutDrawingTest,
+                         testing::Values(autoplay::DriverOptions{},
+                                         autoplay::DriverOptions{
+                                             .height = 1137, .pixelScale = 1.125f, .window = Size{720, 1280}}));
+
+TEST(CoverageTest, FindsTheVisibleBoundsAndTheLargestOpaqueRectangle) {
+    // Transparent but for an opaque block of 6 by 4 at (2, 3), with one translucent texel in it, and a faint texel.
+    Picture picture = Picture::Filled({16, 12}, {0, 0, 0, 0});
+    for (int y = 3; y < 7; ++y) {
+        for (int x = 2; x < 8; ++x) picture.At(x, y).a = 255;
+    }
+    picture.At(2, 3).a = 200;
+    picture.At(12, 9).a = 1;
+    const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
+    ASSERT_TRUE(coverage);
+
+    struct Case {
+        TexelBox within;
+        Coverage::Parts parts;
+    };
+    const Case cases[] = {
+        {{0, 0, 16, 12}, {{2, 3, 13, 10}, {3, 3, 8, 7}}},   {{0, 0, 10, 12}, {{2, 3, 8, 7}, {3, 3, 8, 7}}},
+        {{4, 4, 6, 6}, {{4, 4, 6, 6}, {4, 4, 6, 6}}},       {{8, 0, 12, 8}, {}},
+        {{-5, -5, 40, 40}, {{2, 3, 13, 10}, {3, 3, 8, 7}}},  // Clamped to the picture.
+    };
+    for (const auto& [within, parts] : cases) {
+        EXPECT_EQ(coverage->Within(within), parts)
+            << within.x0 << "," << within.y0 << " " << within.x1 << "," << within.y1;
+    }
+    EXPECT_EQ(coverage->Classify({0, 0, 2, 12}), Coverage::Kind::Transparent);
+    EXPECT_EQ(coverage->Classify({3, 3, 8, 7}), Coverage::Kind::Opaque);
+    EXPECT_EQ(coverage->Classify({0, 0, 16, 12}), Coverage::Kind::Mixed);
+
+    const Picture photograph = Picture::Filled({5, 5}, {10, 20, 30, 255});
+    const auto opaque = Coverage::Of(photograph.pixels.data(), photograph.size);
+    EXPECT_EQ(opaque->Within({1, 1, 4, 4}), (Coverage::Parts{{1, 1, 4, 4}, {1, 1, 4, 4}}));
+    EXPECT_EQ(opaque->Classify({0, 0, 5, 5}), Coverage::Kind::Opaque);
+}
+
+}  // namespace
+}  // namespace engine
