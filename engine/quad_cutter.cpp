@@ -248,7 +248,7 @@ private:
             if (opaqueAcross.Empty() || opaqueUp.Empty() || area < kLeastOpaqueArea) opaqueAcross = opaqueUp = {};
         }
         if (across.pixels && Length(across, seenAcross) > kCellsAbove && Length(up, seenUp) > kCellsAbove) {
-            return EmitCells(quad, {across, seenAcross, opaqueAcross}, {up, seenUp, opaqueUp});
+            return EmitCells(quad, {across, seenAcross, opaqueAcross}, {up, seenUp, opaqueUp}, replaces);
         }
         EmitNine(quad, Cuts(seenAcross, opaqueAcross), Cuts(seenUp, opaqueUp), across.pixels.has_value());
     }
@@ -316,9 +316,9 @@ private:
     };
 
     // A large square quad: its opaque rectangle at once, and the rest in cells of kCellSide pixels, each left out
-    // where it is wholly transparent. Small opaque pieces are not worth it: software GL draws a large opaque
-    // rectangle quickly, but spends on each more than it saves on a small one.
-    void EmitCells(const Quad& quad, const CellSide& across, const CellSide& up) {
+    // where it is wholly transparent. Opaque cells, run together, are drawn unblended where they make a large
+    // rectangle: software GL draws one of those quickly, but spends on each more than it saves on a small one.
+    void EmitCells(const Quad& quad, const CellSide& across, const CellSide& up, bool replaces) {
         CellCuts(across, across_);
         CellCuts(up, up_);
         const std::size_t columns = across_.size() - 1;
@@ -326,18 +326,21 @@ private:
         const auto within = [](const Span& opaque, float from, float to) {
             return !opaque.Empty() && from >= opaque.from && to <= opaque.to;
         };
-        kinds_.clear();
+        cells_.clear();
         for (std::size_t row = 0; row < rows; ++row) {
             const auto [y0, y1] = up.side.TexelsRead(up_[row], up_[row + 1]);
             const bool solidRow = within(up.opaque, up_[row], up_[row + 1]);
             for (std::size_t column = 0; column < columns; ++column) {
                 if (solidRow && within(across.opaque, across_[column], across_[column + 1])) {
-                    kinds_.push_back(Coverage::Kind::Opaque);
+                    cells_.push_back(Cell::Middle);
                     continue;
                 }
                 const auto [x0, x1] = across.side.TexelsRead(across_[column], across_[column + 1]);
-                const Coverage::Kind kind = coverage_.Classify({x0, y0, x1, y1});
-                kinds_.push_back(kind == Coverage::Kind::Transparent ? kind : Coverage::Kind::Mixed);
+                switch (coverage_.Classify({x0, y0, x1, y1})) {
+                    case Coverage::Kind::Transparent: cells_.push_back(Cell::Empty); break;
+                    case Coverage::Kind::Opaque: cells_.push_back(replaces ? Cell::Solid : Cell::Mixed); break;
+                    case Coverage::Kind::Mixed: cells_.push_back(Cell::Mixed); break;
+                }
             }
         }
 
@@ -365,19 +368,24 @@ private:
         // Along a row, neighbours of a kind make one cell, and rows alike make one band: their sides lie on the same
         // lines.
         const auto sameRows = [&](std::size_t a, std::size_t b) {
-            return std::equal(kinds_.begin() + static_cast<std::ptrdiff_t>(a * columns),
-                              kinds_.begin() + static_cast<std::ptrdiff_t>((a + 1) * columns),
-                              kinds_.begin() + static_cast<std::ptrdiff_t>(b * columns));
+            return std::equal(cells_.begin() + static_cast<std::ptrdiff_t>(a * columns),
+                              cells_.begin() + static_cast<std::ptrdiff_t>((a + 1) * columns),
+                              cells_.begin() + static_cast<std::ptrdiff_t>(b * columns));
         };
         for (std::size_t row = 0; row < rows;) {
             std::size_t last = row + 1;
             while (last < rows && sameRows(row, last)) ++last;
-            const auto kindOf = [&](std::size_t column) { return kinds_[row * columns + column]; };
+            const auto kindOf = [&](std::size_t column) { return cells_[row * columns + column]; };
             for (std::size_t first = 0; first < columns;) {
                 std::size_t end = first + 1;
                 while (end < columns && kindOf(end) == kindOf(first)) ++end;
-                if (kindOf(first) == Coverage::Kind::Mixed) {
-                    AddBlended(ToSix({at(first, row), at(end, row), at(end, last), at(first, last)}));
+                const auto six = ToSix({at(first, row), at(end, row), at(end, last), at(first, last)});
+                const float area =
+                    Length(across.side, {across_[first], across_[end]}) * Length(up.side, {up_[row], up_[last]});
+                if (kindOf(first) == Cell::Solid && area >= kLeastOpaqueArea) {
+                    AddOpaque(six);
+                } else if (kindOf(first) == Cell::Solid || kindOf(first) == Cell::Mixed) {
+                    AddBlended(six);
                 }
                 first = end;
             }
@@ -465,7 +473,9 @@ private:
     std::vector<float> across_;
     std::vector<float> up_;
     std::vector<Vertex> grid_;
-    std::vector<Coverage::Kind> kinds_;
+    // What a cell of a large quad is: left out, in its opaque rectangle, wholly opaque besides, or neither.
+    enum class Cell : std::uint8_t { Empty, Middle, Solid, Mixed };
+    std::vector<Cell> cells_;
 };
 
 }  // namespace

@@ -148,11 +148,9 @@ struct Surface {
     }
 };
 
-// What one glDrawArrays of a pass needs. The texture is held by its name: a texture that goes away flushes the pass
-// first.
+// What one glDrawArrays needs.
 struct Run {
     GLuint texture = 0;
-    bool coversSurface = false;  // Opaque, unclipped, and a rectangle over every pixel of the surface.
     Filter filter = Filter::Linear;
     Blend blend = Blend::Normal;
     ColorMask colorMask;
@@ -172,8 +170,7 @@ struct AppliedState {
     std::optional<Box> scissor;
 };
 
-// One shader and one streamed vertex buffer, which go with the window's context. Draws to a surface are kept until
-// its pixels are needed, and then drawn in one go.
+// One shader and one streamed vertex buffer, which go with the window's context. GL hears only of changed state.
 class GlGraphics : public GraphicsDevice {
 public:
     GlGraphics(std::shared_ptr<Window> window, GLuint program, bool cutsDraws)
@@ -186,9 +183,9 @@ public:
         glEnable(GL_BLEND);
         glDisable(GL_DITHER);
         ApplyBlend(applied_.blend);
-        // A texture or framebuffer that GL deletes may have been bound, and its name may come back for another.
+        // A texture or framebuffer that GL deletes may have been bound, and its name may come back for another; a
+        // target that goes must first have its clearing.
         window_->SetPendingDrawsFlush([this] {
-            Flush();
             ClearNow();
             applied_.texture = 0;
             bound_ = {};
@@ -215,7 +212,6 @@ public:
     }
 
     std::shared_ptr<Texture> CreateRenderTarget(Size size) override {
-        Flush();
         ClearNow();
         auto target = std::make_shared<GlTexture>(window_, size);
         bound_ = {};  // Making it changed the bound framebuffer and texture.
@@ -229,10 +225,9 @@ public:
         Clear(nullptr, {0, 0, 0, 1});
     }
 
-    // Waits for the pass's runs: a frame's background often covers the whole surface, and then nobody sees it.
+    // Waits for the first draw: a frame's background often covers the whole surface, and then nobody sees it.
     void Clear(const Texture* target, Color color) override {
         if (!WantsDraws(target)) return;
-        Flush();
         ClearNow();
         pendingClear_ = PendingClear{SurfaceOf(target), color};
     }
@@ -249,7 +244,6 @@ public:
         if (std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a <= 0; })) return;
 
         const Surface surface = SurfaceOf(state.target);
-        if (surface != pass_) Flush();
         if (pendingClear_ && pendingClear_->surface != surface) ClearNow();
         pass_ = surface;
         Run run{.texture = source->Name(),
@@ -258,18 +252,17 @@ public:
                 .colorMask = state.colorMask,
                 .scissor = state.scissor ? std::optional(surface.ToFramebuffer(*state.scissor)) : std::nullopt};
         const Coverage* coverage = source->GetCoverage();
-        if (!cutsDraws_ || !coverage) return Queue(run, vertices);
+        if (!cutsDraws_ || !coverage) return DrawNow(run, vertices);
 
         CutQuads(*coverage, vertices, Replaces(state), surface.Pixels(), cut_);
         for (const CutDraw::Run& part : cut_.runs) {
             run.opaque = part.opaque;
             run.filter = part.exact ? Filter::Nearest : source->GetFilter();
-            Queue(run, std::span(cut_.vertices).subspan(part.first, part.count));
+            DrawNow(run, std::span(cut_.vertices).subspan(part.first, part.count));
         }
     }
 
     Picture ReadPixels(const Texture* target) override {
-        Flush();
         ClearNow();
         Bind(SurfaceOf(target));
         const Box& box = bound_.viewport;
@@ -283,7 +276,6 @@ public:
     }
 
     void Finish() override {
-        Flush();
         ClearNow();
         glFinish();
     }
@@ -308,13 +300,17 @@ private:
                     static_cast<float>(surface.size.height));
     }
 
-    void Queue(const Run& run, std::span<const Vertex> vertices) {
+    // Draws at once, and leaves out the surface's clearing when an opaque picture covers it all.
+    void DrawNow(const Run& run, std::span<const Vertex> vertices) {
         if (vertices.empty()) return;
-        Run& queued = runs_.emplace_back(run);
-        queued.first = vertices_.size();
-        queued.count = vertices.size();
-        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-        queued.coversSurface = run.opaque && !run.scissor && CoversSurface(vertices);
+        const bool covers = run.opaque && !run.scissor && CoversSurface(vertices);
+        if (pendingClear_ && pendingClear_->surface == pass_ && covers) pendingClear_.reset();
+        ClearNow();
+        Bind(pass_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        Run drawn = run;
+        drawn.count = vertices.size();
+        DrawRun(drawn);
     }
 
     // Whether one of the quads is a rectangle over every pixel of the surface.
@@ -342,21 +338,6 @@ private:
         SetColorMask({});
         glClearColor(color.r, color.g, color.b, color.a);
         glClear(GL_COLOR_BUFFER_BIT);
-    }
-
-    // Draws the pass in one upload, and leaves out its surface's clearing when an opaque picture covers it all.
-    void Flush() {
-        if (runs_.empty()) return;
-        if (pendingClear_ && pendingClear_->surface == pass_ && std::ranges::any_of(runs_, &Run::coversSurface)) {
-            pendingClear_.reset();
-        }
-        ClearNow();
-        Bind(pass_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
-        for (const Run& run : runs_) DrawRun(run);
-        runs_.clear();
-        vertices_.clear();
     }
 
     void DrawRun(const Run& run) {
@@ -401,9 +382,7 @@ private:
     Box windowViewport_;
     bool windowWatched_ = true;
     Surface bound_;  // The framebuffer that GL draws to now.
-    Surface pass_;   // The one that the queued runs are for.
-    std::vector<Run> runs_;
-    std::vector<Vertex> vertices_;
+    Surface pass_;   // The one that the latest draw went to.
     struct PendingClear {
         Surface surface;
         Color color;
