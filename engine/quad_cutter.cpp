@@ -22,8 +22,9 @@ constexpr float kRasterBlock = 4;
 // seldom rectangles.
 constexpr float kCellsAbove = 128;
 constexpr float kCellSide = 32;
-// Setting up a triangle costs about as much as shading a hundred pixels, so an opaque middle must be worth the eight
-// more that it takes: this many pixels at least.
+// Software GL draws a large unblended rectangle several times faster than a blended one, but spends more on each
+// rectangle than that saves on a small one; and a triangle costs about as much to set up as a hundred pixels to
+// shade. So an opaque middle, or a run of opaque cells, is drawn unblended from this many pixels on.
 constexpr float kLeastOpaqueArea = 96 * 96;
 // Opaque triangles look back over at most this many blended ones for an overlap before they start a new group.
 constexpr std::size_t kMostLookedBack = 256;

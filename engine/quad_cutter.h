@@ -12,7 +12,8 @@ class Coverage;
 
 // A draw's triangles, cut so that a software rasteriser fills, reads and mixes only the pixels that can change: the
 // wholly transparent margins of each picture are left out, and its wholly opaque inside, under an opaque colour, is
-// drawn without blending. Each pixel gets the colour that the uncut draw would have given it.
+// drawn without blending. Each pixel gets the colour that the uncut draw would have given it, but that a cut quad's
+// pieces sample a hair away from where the whole quad would, which the linear filter may round a step the other way.
 struct CutDraw {
     struct Run {
         std::size_t first = 0;
