@@ -22,6 +22,8 @@ constexpr float kRasterBlock = 4;
 // seldom rectangles.
 constexpr float kCellsAbove = 128;
 constexpr float kCellSide = 32;
+// Two cuts nearer than this, as shares of a side, are one: a sliver between them would cover no pixel.
+constexpr float kSameShare = 1e-6f;
 // Software GL draws a large unblended rectangle several times faster than a blended one, but spends more on each
 // rectangle than that saves on a small one; and a triangle costs about as much to set up as a hundred pixels to
 // shade. So an opaque middle, or a run of opaque cells, is drawn unblended from this many pixels on.
@@ -404,8 +406,8 @@ private:
         const auto between = [&](float share) { return share > seen.from && share < seen.to; };
         for (float pixel = std::floor(on.from / kCellSide + 1) * kCellSide; pixel < on.to; pixel += kCellSide) {
             const float share = side.ShareOfPixel(pixel);
-            const bool nearOpaque =
-                !opaque.Empty() && (std::abs(share - opaque.from) < 1e-6f || std::abs(share - opaque.to) < 1e-6f);
+            const bool nearOpaque = !opaque.Empty() && (std::abs(share - opaque.from) < kSameShare ||
+                                                        std::abs(share - opaque.to) < kSameShare);
             if (between(share) && !nearOpaque) at.push_back(share);
         }
         for (const float share : {opaque.from, opaque.to}) {
