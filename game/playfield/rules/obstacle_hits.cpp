@@ -33,10 +33,13 @@ void CountObstacle(Actors& actors, const BigObstacle& obstacle) {
     CountAchievement(AchievementId::BigHero);
 }
 
-void CountMiniBoss(BossId id) {
+void CountMiniBoss(const Boss& boss) {
+    const BossId id = boss.Id();
     if (id == BossId::Confetti) CountMission(MissionId::PartyPooper);
-    // It may have put its spikes out again in the frame in which it was beaten.
-    if (id == BossId::Spikey || id == BossId::SpikeySpikesOut) CountMission(MissionId::NailIt);
+    // A beaten Spikey may have put its spikes out again in the frame in which it went; one that the clear-out of a won
+    // level takes with its spikes out was never beaten.
+    const bool beatenWithSpikesOut = id == BossId::SpikeySpikesOut && boss.HitPoints() <= 0;
+    if (id == BossId::Spikey || beatenWithSpikesOut) CountMission(MissionId::NailIt);
     if (id == BossId::Jumpy) CountMission(MissionId::ScaredyCat);
 }
 
@@ -55,7 +58,7 @@ void CountBoss(BossId id, bool tournament) {
 void Defeat(GameBoard& board, Boss& boss) {
     if (boss.HasGivenUp()) return;
     if (boss.IsMiniBoss()) {
-        CountMiniBoss(boss.Id());
+        CountMiniBoss(boss);
     } else {
         CountBoss(boss.Id(), board.tournament);
         board.BossLevelComplete();

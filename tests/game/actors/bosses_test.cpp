@@ -562,6 +562,43 @@ TEST_F(BossTest, SpikeyBeatenAsItsSpikesAreDueOutPutsThemOutAndStillCountsAsBeat
     EXPECT_EQ(profile.DailyMissionGetCountByIndex(0), 1);
 }
 
+// Spikey counts for its mission when it is beaten, whatever its spikes, and when a won level's clear-out takes it with
+// its spikes in; taken with its spikes out, it was never beaten.
+TEST_F(BossTest, SpikeyCountsWhenBeatenOrClearedOutWithItsSpikesIn) {
+    struct Case {
+        const char* name;
+        bool beaten;
+        bool spikesOut;
+        int counted;
+    };
+    constexpr Case kCases[] = {
+        {"beaten, spikes in", true, false, 1},
+        {"beaten, spikes out", true, true, 1},
+        {"cleared out, spikes in", false, false, 1},
+        {"cleared out, spikes out", false, true, 0},
+    };
+    for (const auto& [name, beaten, spikesOut, counted] : kCases) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        // The mission afresh, uncounted and unfinished: a won level keeps what the case before counted.
+        int cell = static_cast<int>(kFirstMission);
+        for (const int value : {static_cast<int>(MissionId::NailIt), 0, 0, 0})
+            profile.SetExtraData(ExtraSlot{cell++}, value);
+        BossFight fight(driver, BossId::Spikey);
+        auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
+        if (beaten) {
+            // Each drawing in of its spikes lets one hit through.
+            do {
+                spikey.SpikesIn();
+            } while (!spikey.Hit(HitType::SteelBall, /*force=*/true, kNoCell));
+        }
+        spikesOut ? spikey.SpikesOut() : spikey.SpikesIn();
+        beaten ? fight.board.DestroyBigObstacle(&spikey) : fight.board.BossLevelComplete();
+        ASSERT_TRUE(fight.WaitUntil([&] { return !fight.Opponent(); }));
+        EXPECT_EQ(profile.DailyMissionGetCountByIndex(0), counted);
+    }
+}
+
 // ---- Death effects and the wobble of the cells under a boss.
 
 constexpr unsigned kSeed = 11;
