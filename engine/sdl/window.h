@@ -11,7 +11,8 @@ struct SDL_Window;
 
 namespace engine {
 
-// A window and its GL context. The picture keeps the size that the window opened with, and is letterboxed into it.
+// A window and its GL context. The picture keeps the size that it had when the window opened, of a shape that the game
+// can lay out, and is letterboxed into the window.
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };
@@ -54,5 +55,11 @@ private:
 
 // The largest box of the picture's shape that fits in the middle of the area.
 Box Letterbox(Size picture, Size area);
+
+// The picture for a window asked for at one size, whose drawable has come out at another: the largest box of the
+// window's shape in the drawable, or of the nearest shape that the game can lay out, which is 640 : 960 for a wider
+// window and 640 : 1386 for a narrower one. As the game rounds its virtual height down, a window is narrower only
+// once that would come out above 1386.
+Size PictureFor(Size window, Size drawable);
 
 }  // namespace engine

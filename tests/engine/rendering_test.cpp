@@ -122,6 +122,54 @@ TEST(WindowTest, LetterboxKeepsThePicturesShape) {
     EXPECT_EQ(Letterbox({640, 960}, {1280, 2000}), (Box{0, 40, 1280, 1920}));
 }
 
+TEST(WindowTest, PictureKeepsToTheShapesThatTheGameCanLayOut) {
+    // Wider than 640 : 960, or narrower than 640 : 1386, as asked or as a window manager made it.
+    EXPECT_EQ(PictureFor({1400, 800}, {1400, 800}), (Size{533, 800}));
+    EXPECT_EQ(PictureFor({640, 1136}, {1400, 800}), (Size{451, 800}));
+    EXPECT_EQ(PictureFor({400, 1200}, {1400, 800}), (Size{369, 800}));
+    EXPECT_EQ(PictureFor({1000, 2168}, {1000, 2168}), (Size{1000, 2166}));
+    // Rounded to the taller side, so that the virtual screen comes out 1386 high and not 1385.
+    EXPECT_EQ(PictureFor({400, 1200}, {400, 1200}), (Size{400, 867}));
+    EXPECT_EQ(PictureFor({400, 1200}, {1400, 801}), (Size{369, 801}));
+
+    // Between them, and at them (the virtual height is rounded down), the window's own.
+    for (const Size window :
+         {Size{640, 960}, {640, 1136}, {721, 1300}, {800, 1386}, {640, 1386}, {1000, 2166}, {1000, 2167}}) {
+        EXPECT_EQ(PictureFor(window, window), window);
+    }
+    EXPECT_EQ(PictureFor({640, 1136}, {1280, 2272}), (Size{1280, 2272}));
+}
+
+// Where the mouse lands in a wide, a narrow and an in-between window. The offscreen driver's drawable is the window.
+TEST(WindowTest, MouseMapsIntoTheLetterboxedPicture) {
+    struct Case {
+        Size window;
+        Box viewport;  // From the bottom left.
+        int top;       // The picture's first row, from the window's top.
+    };
+    for (const auto& [size, viewport, top] :
+         {Case{{1400, 800}, {433, 0, 533, 800}, 0}, Case{{400, 1200}, {0, 166, 400, 867}, 167},
+          Case{{720, 1280}, {0, 0, 720, 1280}, 0}}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        const auto window = Window::Open(Window::Kind::Offscreen, size);
+        ASSERT_TRUE(window);
+        const Size picture{viewport.width, viewport.height};
+        EXPECT_EQ(window->PictureSize(), picture);
+        EXPECT_EQ(window->Viewport(), viewport);
+
+        // From the picture's top left, in window pixels.
+        const auto mouse = [&](int right, int down) { return window->ToPicture(viewport.x + right, top + down); };
+        const auto [width, height] = picture;
+        EXPECT_EQ(mouse(0, 0), (Point{0, static_cast<float>(height)}));
+        EXPECT_EQ(mouse(width / 2, height / 2),
+                  (Point{static_cast<float>(width / 2), static_cast<float>(height - height / 2)}));
+        EXPECT_EQ(mouse(width - 1, height - 1), (Point{static_cast<float>(width - 1), 1}));
+        // A captured mouse beyond the picture stays at its edge.
+        EXPECT_EQ(mouse(-100, height / 2), (Point{0, static_cast<float>(height - height / 2)}));
+        EXPECT_EQ(mouse(width + 100, -100), (Point{static_cast<float>(width - 1), static_cast<float>(height)}));
+    }
+}
+
 TEST(RestartTest, EngineRunsAgainAndIgnoresTexturesOfEarlierRuns) {
     std::shared_ptr<Texture> leftOver;
     for (const auto display :

@@ -9,13 +9,17 @@
 
 #include "engine/application.h"
 #include "engine/files.h"
+#include "engine/geometry.h"
 #include "engine/log.h"
 #include "engine/picture.h"
 #include "tools/autoplay/driver.h"
 
 namespace engine {
 void PrintTo(const Pixel& pixel, std::ostream* out);
-}
+void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Box& box, std::ostream* out);
+}  // namespace engine
 
 // A running engine whose resource folder starts empty, for tests that bring their own files. The log is captured.
 class EngineTest : public testing::Test {
