@@ -27,6 +27,9 @@ public:
 
     Size PictureSize() const { return pictureSize_; }
 
+    // What GL draws on, in pixels: more than the window's size on a display of high density.
+    Size DrawableSize() const;
+
     // Where the picture now lies, in drawable pixels.
     Box Viewport() const;
 
@@ -44,7 +47,6 @@ public:
 
 private:
     bool Create(Kind kind, std::optional<Size> size);
-    Size DrawableSize() const;
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;

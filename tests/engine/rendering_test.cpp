@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/texture.h"
@@ -168,6 +170,48 @@ TEST(WindowTest, MouseMapsIntoTheLetterboxedPicture) {
         EXPECT_EQ(mouse(-100, height / 2), (Point{0, static_cast<float>(height - height / 2)}));
         EXPECT_EQ(mouse(width + 100, -100), (Point{static_cast<float>(width - 1), static_cast<float>(height)}));
     }
+}
+
+// A window of another shape than the picture's, with bars beside it.
+class LetterboxedPixelTest : public EngineTest {
+protected:
+    // A picture of 320 x 480 in the middle, its edges on the rasteriser's blocks, so that an opaque picture over it
+    // is drawn as one rectangle. The offscreen driver's drawable is the window.
+    static constexpr Size kWindow{1600, 480};
+
+    LetterboxedPixelTest() : EngineTest(autoplay::Display::Offscreen, kWindow) {}
+};
+
+// A swapped or reallocated back buffer may hold anything, so the bars must be cleared even when an opaque picture
+// covers the whole virtual screen.
+TEST_F(LetterboxedPixelTest, BarsAreClearedUnderAPictureThatCoversTheScreen) {
+    const Size picture = WindowSize();
+    const Box viewport = Letterbox(picture, kWindow);
+    ASSERT_EQ(viewport, (Box{640, 0, 320, 480}));
+    AddPicture("blue.png", Picture::Filled(picture, kBlue));  // Texel for texel, as backgrounds are drawn.
+    const auto background = LoadTexture("blue.png");
+
+    glClearColor(1, 0, 1, 1);  // What an old frame might have left.
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto width = static_cast<float>(picture.width);
+    const auto height = static_cast<float>(picture.height);
+    const Vertex vertices[] = {{0, 0, 0, 1}, {width, 0, 1, 1},      {width, height, 1, 0},
+                               {0, 0, 0, 1}, {width, height, 1, 0}, {0, height, 0, 0}};
+    renderer().DrawTriangles(*background, vertices);
+
+    // Read by GL itself: the renderer reads only the picture. Rows come bottom first.
+    Picture drawable = Picture::Filled(kWindow, {});
+    glReadPixels(0, 0, kWindow.width, kWindow.height, GL_RGBA, GL_UNSIGNED_BYTE, drawable.pixels.data());
+    int wrong = 0;
+    for (int y = 0; y < kWindow.height; ++y) {
+        for (int x = 0; x < kWindow.width; ++x) {
+            const bool inside = x >= viewport.x && x < viewport.x + viewport.width;
+            Pixel pixel = drawable.At(x, y);
+            pixel.a = 255;  // The window has no alpha, but the driver may give it.
+            wrong += pixel != (inside ? kBlue : kBlack);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << kWindow.height * (kWindow.width - viewport.width) << " pixels in the bars";
 }
 
 TEST(RestartTest, EngineRunsAgainAndIgnoresTexturesOfEarlierRuns) {

@@ -26,8 +26,8 @@ void engine::PrintTo(const Box& box, std::ostream* out) {
     *out << fmt::format("{} x {} at ({}, {})", box.width, box.height, box.x, box.y);
 }
 
-EngineTest::EngineTest(autoplay::Display display)
-    : driver({.display = display, .height = 960, .resourceFolder = resources.Path()}) {}
+EngineTest::EngineTest(autoplay::Display display, std::optional<engine::Size> window)
+    : driver({.display = display, .height = 960, .window = window, .resourceFolder = resources.Path()}) {}
 
 void EngineTest::AddFile(std::string_view path, std::string_view contents) {
     ASSERT_TRUE(CreateParentFolder(path) && engine::WriteFile(path, engine::AsBytes(contents)));

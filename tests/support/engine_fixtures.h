@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ void PrintTo(const Box& box, std::ostream* out);
 // A running engine whose resource folder starts empty, for tests that bring their own files. The log is captured.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(autoplay::Display display = autoplay::Display::Headless);
+    explicit EngineTest(autoplay::Display display = autoplay::Display::Headless,
+                        std::optional<engine::Size> window = std::nullopt);
 
     // Both make the folders on the way.
     static void AddFile(std::string_view path, std::string_view contents);
