@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -148,6 +149,16 @@ struct Surface {
     }
 };
 
+// What of the area lies outside the box in it, as four boxes that may be empty: left, right, below and above.
+std::array<Box, 4> Around(const Box& box, Size area) {
+    const int right = box.x + box.width;
+    const int top = box.y + box.height;
+    return {{{0, 0, box.x, area.height},
+             {right, 0, area.width - right, area.height},
+             {box.x, 0, box.width, box.y},
+             {box.x, top, box.width, area.height - top}}};
+}
+
 // What one glDrawArrays needs.
 struct Run {
     GLuint texture = 0;
@@ -221,6 +232,7 @@ public:
     }
 
     void BeginFrame() override {
+        windowDrawable_ = window_->DrawableSize();
         windowViewport_ = window_->Viewport();
         Clear(nullptr, {0, 0, 0, 1});
     }
@@ -300,11 +312,12 @@ private:
                     static_cast<float>(surface.size.height));
     }
 
-    // Draws at once, and leaves out the surface's clearing when an opaque picture covers it all.
+    // Draws at once, and leaves out the surface's clearing when an opaque picture covers it all, but for the bars
+    // beside a letterboxed picture.
     void DrawNow(const Run& run, std::span<const Vertex> vertices) {
         if (vertices.empty()) return;
         const bool covers = run.opaque && !run.scissor && CoversSurface(vertices);
-        if (pendingClear_ && pendingClear_->surface == pass_ && covers) pendingClear_.reset();
+        if (pendingClear_ && pendingClear_->surface == pass_ && covers) ClearBars();
         ClearNow();
         Bind(pass_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
@@ -333,8 +346,22 @@ private:
     void ClearNow() {
         if (!pendingClear_) return;
         const auto [surface, color] = *std::exchange(pendingClear_, std::nullopt);
+        ClearWithin(surface, color, std::nullopt);
+    }
+
+    // Clears what lies outside the viewport, where no draw reaches. GL may leave anything there, even in a window
+    // whose bars were black the frame before: a swapped or reallocated back buffer is undefined.
+    void ClearBars() {
+        const auto [surface, color] = *std::exchange(pendingClear_, std::nullopt);
+        const Size framebuffer = surface.target ? surface.size : windowDrawable_;
+        for (const Box& bar : Around(surface.viewport, framebuffer)) {
+            if (bar.width > 0 && bar.height > 0) ClearWithin(surface, color, bar);
+        }
+    }
+
+    void ClearWithin(const Surface& surface, Color color, const std::optional<Box>& scissor) {
         Bind(surface);
-        ApplyScissor(std::exchange(applied_.scissor, std::nullopt), std::nullopt);
+        ApplyScissor(std::exchange(applied_.scissor, scissor), scissor);
         SetColorMask({});
         glClearColor(color.r, color.g, color.b, color.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -379,6 +406,7 @@ private:
     bool cutsDraws_;
     GlTexture white_;  // What solid rectangles are drawn with.
     GLint surfaceSizeUniform_;
+    Size windowDrawable_;
     Box windowViewport_;
     bool windowWatched_ = true;
     Surface bound_;  // The framebuffer that GL draws to now.

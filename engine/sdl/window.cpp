@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -16,6 +17,17 @@ namespace {
 constexpr Size kPhoneShape{640, 1136};
 constexpr float kShareOfDisplay = 0.9f;  // Leaves room for the title bar.
 constexpr int kLeastVsyncRate = 59;      // Waiting for a slower monitor would slow the game.
+
+// The game lays its screens out on a virtual screen 640 wide and 960 to 1386 high, whose height is the picture's times
+// 640 / its width, rounded down. A picture of a shape beyond those heights would be stretched. The engine cannot see
+// the framework's numbers, so it has its own.
+constexpr int kVirtualWidth = 640;
+constexpr int kLeastVirtualHeight = 960;
+constexpr int kGreatestVirtualHeight = 1386;
+
+int VirtualHeight(Size picture) {
+    return picture.width > 0 ? static_cast<int>(std::int64_t{picture.height} * kVirtualWidth / picture.width) : 0;
+}
 
 Size FitDisplay() {
     SDL_Rect usable{};
@@ -91,8 +103,7 @@ bool Window::Create(Kind kind, std::optional<Size> size) {
     ChooseVsync(window_);
 
     // A tiling window manager may already have made the window another shape.
-    const Box picture = Letterbox({width, height}, DrawableSize());
-    pictureSize_ = {picture.width, picture.height};
+    pictureSize_ = PictureFor({width, height}, DrawableSize());
     return true;
 }
 
@@ -128,6 +139,23 @@ Box Letterbox(Size picture, Size area) {
     const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(picture.height * scale)));
     return {(area.width - width) / 2, (area.height - height) / 2, width, height};
+}
+
+Size PictureFor(Size window, Size drawable) {
+    const int asked = VirtualHeight(window);
+    const int height = std::clamp(asked, kLeastVirtualHeight, kGreatestVirtualHeight);
+    const Box box = Letterbox(height == asked ? window : Size{kVirtualWidth, height}, drawable);
+    Size picture{box.width, box.height};
+    // Rounded the other way, a narrow window's picture would be laid out a line short of the greatest height. (Short
+    // of the least, the game raises it.)
+    if (asked > kGreatestVirtualHeight && VirtualHeight(picture) < kGreatestVirtualHeight) {
+        if (picture.height < drawable.height) {
+            ++picture.height;
+        } else {
+            --picture.width;
+        }
+    }
+    return picture;
 }
 
 }  // namespace engine

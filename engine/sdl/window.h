@@ -11,7 +11,8 @@ struct SDL_Window;
 
 namespace engine {
 
-// A window and its GL context. The picture keeps the size that the window opened with, and is letterboxed into it.
+// A window and its GL context. The picture keeps the size that it had when the window opened, of a shape that the game
+// can lay out, and is letterboxed into the window.
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };
@@ -25,6 +26,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     Size PictureSize() const { return pictureSize_; }
+
+    // What GL draws on, in pixels: more than the window's size on a display of high density.
+    Size DrawableSize() const;
 
     // Where the picture now lies, in drawable pixels.
     Box Viewport() const;
@@ -43,7 +47,6 @@ public:
 
 private:
     bool Create(Kind kind, std::optional<Size> size);
-    Size DrawableSize() const;
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
@@ -54,5 +57,11 @@ private:
 
 // The largest box of the picture's shape that fits in the middle of the area.
 Box Letterbox(Size picture, Size area);
+
+// The picture for a window asked for at one size, whose drawable has come out at another: the largest box of the
+// window's shape in the drawable, or of the nearest shape that the game can lay out, which is 640 : 960 for a wider
+// window and 640 : 1386 for a narrower one. As the game rounds its virtual height down, a window is narrower only
+// once that would come out above 1386.
+Size PictureFor(Size window, Size drawable);
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/texture.h"
@@ -120,6 +122,96 @@ TEST(PictureTest, FindsAJpegsSizeBehindOtherSegments) {
 TEST(WindowTest, LetterboxKeepsThePicturesShape) {
     EXPECT_EQ(Letterbox({640, 960}, {1000, 480}), (Box{340, 0, 320, 480}));
     EXPECT_EQ(Letterbox({640, 960}, {1280, 2000}), (Box{0, 40, 1280, 1920}));
+}
+
+TEST(WindowTest, PictureKeepsToTheShapesThatTheGameCanLayOut) {
+    // Wider than 640 : 960, or narrower than 640 : 1386, as asked or as a window manager made it.
+    EXPECT_EQ(PictureFor({1400, 800}, {1400, 800}), (Size{533, 800}));
+    EXPECT_EQ(PictureFor({640, 1136}, {1400, 800}), (Size{451, 800}));
+    EXPECT_EQ(PictureFor({400, 1200}, {1400, 800}), (Size{369, 800}));
+    EXPECT_EQ(PictureFor({1000, 2168}, {1000, 2168}), (Size{1000, 2166}));
+    // Rounded to the taller side, so that the virtual screen comes out 1386 high and not 1385.
+    EXPECT_EQ(PictureFor({400, 1200}, {400, 1200}), (Size{400, 867}));
+    EXPECT_EQ(PictureFor({400, 1200}, {1400, 801}), (Size{369, 801}));
+
+    // Between them, and at them (the virtual height is rounded down), the window's own.
+    for (const Size window :
+         {Size{640, 960}, {640, 1136}, {721, 1300}, {800, 1386}, {640, 1386}, {1000, 2166}, {1000, 2167}}) {
+        EXPECT_EQ(PictureFor(window, window), window);
+    }
+    EXPECT_EQ(PictureFor({640, 1136}, {1280, 2272}), (Size{1280, 2272}));
+}
+
+// Where the mouse lands in a wide, a narrow and an in-between window. The offscreen driver's drawable is the window.
+TEST(WindowTest, MouseMapsIntoTheLetterboxedPicture) {
+    struct Case {
+        Size window;
+        Box viewport;  // From the bottom left.
+        int top;       // The picture's first row, from the window's top.
+    };
+    for (const auto& [size, viewport, top] :
+         {Case{{1400, 800}, {433, 0, 533, 800}, 0}, Case{{400, 1200}, {0, 166, 400, 867}, 167},
+          Case{{720, 1280}, {0, 0, 720, 1280}, 0}}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        const auto window = Window::Open(Window::Kind::Offscreen, size);
+        ASSERT_TRUE(window);
+        const Size picture{viewport.width, viewport.height};
+        EXPECT_EQ(window->PictureSize(), picture);
+        EXPECT_EQ(window->Viewport(), viewport);
+
+        // From the picture's top left, in window pixels.
+        const auto mouse = [&](int right, int down) { return window->ToPicture(viewport.x + right, top + down); };
+        const auto [width, height] = picture;
+        EXPECT_EQ(mouse(0, 0), (Point{0, static_cast<float>(height)}));
+        EXPECT_EQ(mouse(width / 2, height / 2),
+                  (Point{static_cast<float>(width / 2), static_cast<float>(height - height / 2)}));
+        EXPECT_EQ(mouse(width - 1, height - 1), (Point{static_cast<float>(width - 1), 1}));
+        // A captured mouse beyond the picture stays at its edge.
+        EXPECT_EQ(mouse(-100, height / 2), (Point{0, static_cast<float>(height - height / 2)}));
+        EXPECT_EQ(mouse(width + 100, -100), (Point{static_cast<float>(width - 1), static_cast<float>(height)}));
+    }
+}
+
+// A window of another shape than the picture's, with bars beside it.
+class LetterboxedPixelTest : public EngineTest {
+protected:
+    // A picture of 320 x 480 in the middle, its edges on the rasteriser's blocks, so that an opaque picture over it
+    // is drawn as one rectangle. The offscreen driver's drawable is the window.
+    static constexpr Size kWindow{1600, 480};
+
+    LetterboxedPixelTest() : EngineTest(autoplay::Display::Offscreen, kWindow) {}
+};
+
+// A swapped or reallocated back buffer may hold anything, so the bars must be cleared even when an opaque picture
+// covers the whole virtual screen.
+TEST_F(LetterboxedPixelTest, BarsAreClearedUnderAPictureThatCoversTheScreen) {
+    const Size picture = WindowSize();
+    const Box viewport = Letterbox(picture, kWindow);
+    ASSERT_EQ(viewport, (Box{640, 0, 320, 480}));
+    AddPicture("blue.png", Picture::Filled(picture, kBlue));  // Texel for texel, as backgrounds are drawn.
+    const auto background = LoadTexture("blue.png");
+
+    glClearColor(1, 0, 1, 1);  // What an old frame might have left.
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto width = static_cast<float>(picture.width);
+    const auto height = static_cast<float>(picture.height);
+    const Vertex vertices[] = {{0, 0, 0, 1}, {width, 0, 1, 1},      {width, height, 1, 0},
+                               {0, 0, 0, 1}, {width, height, 1, 0}, {0, height, 0, 0}};
+    renderer().DrawTriangles(*background, vertices);
+
+    // Read by GL itself: the renderer reads only the picture. Rows come bottom first.
+    Picture drawable = Picture::Filled(kWindow, {});
+    glReadPixels(0, 0, kWindow.width, kWindow.height, GL_RGBA, GL_UNSIGNED_BYTE, drawable.pixels.data());
+    int wrong = 0;
+    for (int y = 0; y < kWindow.height; ++y) {
+        for (int x = 0; x < kWindow.width; ++x) {
+            const bool inside = x >= viewport.x && x < viewport.x + viewport.width;
+            Pixel pixel = drawable.At(x, y);
+            pixel.a = 255;  // The window has no alpha, but the driver may give it.
+            wrong += pixel != (inside ? kBlue : kBlack);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << kWindow.height * (kWindow.width - viewport.width) << " pixels in the bars";
 }
 
 TEST(RestartTest, EngineRunsAgainAndIgnoresTexturesOfEarlierRuns) {

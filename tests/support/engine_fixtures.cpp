@@ -18,8 +18,16 @@ void engine::PrintTo(const Pixel& pixel, std::ostream* out) {
     *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
 }
 
-EngineTest::EngineTest(autoplay::Display display)
-    : driver({.display = display, .height = 960, .resourceFolder = resources.Path()}) {}
+void engine::PrintTo(const Point& point, std::ostream* out) { *out << fmt::format("({}, {})", point.x, point.y); }
+
+void engine::PrintTo(const Size& size, std::ostream* out) { *out << fmt::format("{} x {}", size.width, size.height); }
+
+void engine::PrintTo(const Box& box, std::ostream* out) {
+    *out << fmt::format("{} x {} at ({}, {})", box.width, box.height, box.x, box.y);
+}
+
+EngineTest::EngineTest(autoplay::Display display, std::optional<engine::Size> window)
+    : driver({.display = display, .height = 960, .window = window, .resourceFolder = resources.Path()}) {}
 
 void EngineTest::AddFile(std::string_view path, std::string_view contents) {
     ASSERT_TRUE(CreateParentFolder(path) && engine::WriteFile(path, engine::AsBytes(contents)));

@@ -3,24 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/application.h"
 #include "engine/files.h"
+#include "engine/geometry.h"
 #include "engine/log.h"
 #include "engine/picture.h"
 #include "tools/autoplay/driver.h"
 
 namespace engine {
 void PrintTo(const Pixel& pixel, std::ostream* out);
-}
+void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Box& box, std::ostream* out);
+}  // namespace engine
 
 // A running engine whose resource folder starts empty, for tests that bring their own files. The log is captured.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(autoplay::Display display = autoplay::Display::Headless);
+    explicit EngineTest(autoplay::Display display = autoplay::Display::Headless,
+                        std::optional<engine::Size> window = std::nullopt);
 
     // Both make the folders on the way.
     static void AddFile(std::string_view path, std::string_view contents);

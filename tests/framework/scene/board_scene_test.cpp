@@ -299,4 +299,17 @@ TEST(VirtualScreen, FollowsTheWindowsShapeWithinLimits) {
     }
 }
 
+// A window too wide or too narrow for the game shows it between bars, at one scale across and down.
+TEST(VirtualScreen, KeepsItsShapeInAWindowOfAnother) {
+    for (const auto& [window, height] :
+         {std::pair{engine::Size{1400, 800}, 960}, {{400, 1200}, 1386}, {{720, 1280}, 1137}}) {
+        Events events;
+        autoplay::Driver driver({.display = autoplay::Display::Offscreen, .window = window});
+        driver.Launch(std::make_unique<AppDelegate>(std::make_unique<SpyGame>(events)));
+        EXPECT_EQ(Board::GetHeight(), height) << window.width;
+        const float scale = static_cast<float>(Board::GetRealWidth()) / static_cast<float>(Board::GetWidth());
+        EXPECT_NEAR(scale * static_cast<float>(height), static_cast<float>(Board::GetRealHeight()), 1) << window.width;
+    }
+}
+
 }  // namespace
