@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/coverage.h"
 
@@ -28,8 +29,10 @@ constexpr float kSameShare = 1e-6f;
 // rectangle than that saves on a small one; and a triangle costs about as much to set up as a hundred pixels to
 // shade. So an opaque middle, or a run of opaque cells, is drawn unblended from this many pixels on.
 constexpr float kLeastOpaqueArea = 96 * 96;
-// Opaque triangles look back over at most this many blended ones for an overlap before they start a new group.
-constexpr std::size_t kMostLookedBack = 256;
+// Pieces are found among those that they may overlap through a grid of cells of about this size, with at most this
+// many cells a side.
+constexpr float kGridCell = 32;
+constexpr int kMostGridCells = 64;
 // How far from texel for texel a quad may be and still be drawn as if it were, in texels: a linear filter then moves a
 // colour by at most 255 times this, which rounds away.
 constexpr float kAlignmentSlack = 1e-3f;
@@ -168,20 +171,135 @@ Vertex Along(const Vertex& from, const Vertex& to, float share) {
     return point;
 }
 
-// Triangles in their order, and where they begin to be texel for texel or cease to be.
-struct Triangles {
-    std::vector<Vertex> vertices;
-    std::vector<std::pair<std::size_t, bool>> changes;
-
-    void Add(std::span<const Vertex> more, bool exact) {
-        if (changes.empty() || changes.back().second != exact) changes.emplace_back(vertices.size(), exact);
-        vertices.insert(vertices.end(), more.begin(), more.end());
+// A draw's pieces in the order in which they come, each to be drawn blended or not, sorted into batches that are drawn
+// one after another, unblended and blended by turns. A piece joins the first batch of its sort that comes after every
+// earlier piece that it overlaps: with them when they are of its sort, as a batch keeps the order of its pieces, and
+// after them when not. Pieces that do not overlap cover no pixel in common, so their order does not matter. Every
+// switch of the blending costs software GL a copy of its whole drawing state, some 33 KB until the frame is drawn, and
+// the time to make it; taken one by one, the pieces of a map's many overlapping sprites would switch at almost every
+// one.
+class Batches {
+public:
+    void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
+        pieces_.push_back({.bounds = BoundsOf(vertices),
+                           .first = vertices_.size(),
+                           .count = vertices.size(),
+                           .opaque = opaque,
+                           .exact = exact});
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
 
-    void Clear() {
-        vertices.clear();
-        changes.clear();
+    // In runs of one sort and one filter.
+    void AppendTo(CutDraw& cut) {
+        Sort();
+        for (const std::size_t index : order_) {
+            const Piece& piece = pieces_[index];
+            const CutDraw::Run* last = cut.runs.empty() ? nullptr : &cut.runs.back();
+            if (!last || last->opaque != piece.opaque || last->exact != piece.exact) {
+                cut.runs.push_back({.first = cut.vertices.size(), .opaque = piece.opaque, .exact = piece.exact});
+            }
+            cut.runs.back().count += piece.count;
+            const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
+            cut.vertices.insert(cut.vertices.end(), from, from + static_cast<std::ptrdiff_t>(piece.count));
+        }
     }
+
+private:
+    struct Piece {
+        Bounds bounds;
+        std::size_t first = 0;  // Of its vertices.
+        std::size_t count = 0;
+        bool opaque = false;
+        bool exact = false;
+        int batch = 0;  // Even ones are drawn unblended.
+    };
+
+    // Cells of the grid over all the pieces.
+    struct Grid {
+        Bounds area;
+        int columns = 1;
+        int rows = 1;
+        float cellWidth = 1;
+        float cellHeight = 1;
+
+        static int Cell(float at, float from, float size, int count) {
+            return std::clamp(static_cast<int>((at - from) / size), 0, count - 1);
+        }
+
+        template <typename Visit>
+        void EachCell(const Bounds& bounds, Visit visit) const {
+            const int right = Cell(bounds.x1, area.x0, cellWidth, columns);
+            const int top = Cell(bounds.y1, area.y0, cellHeight, rows);
+            for (int row = Cell(bounds.y0, area.y0, cellHeight, rows); row <= top; ++row) {
+                for (int column = Cell(bounds.x0, area.x0, cellWidth, columns); column <= right; ++column) {
+                    visit(static_cast<std::size_t>(row * columns + column));
+                }
+            }
+        }
+    };
+
+    void Sort() {
+        order_.clear();
+        for (std::size_t index = 0; index < pieces_.size(); ++index) order_.push_back(index);
+        // Most draws are of one sort only, and keep their order.
+        const auto sameSort = [&](const Piece& piece) { return piece.opaque == pieces_.front().opaque; };
+        if (std::ranges::all_of(pieces_, sameSort)) return;
+
+        const Grid grid = MakeGrid();
+        ListPiecesByCell(grid);
+        checkedFor_.assign(pieces_.size(), pieces_.size());
+        for (std::size_t index = 0; index < pieces_.size(); ++index) {
+            Piece& piece = pieces_[index];
+            int batch = 0;
+            grid.EachCell(piece.bounds, [&](std::size_t cell) {
+                for (std::size_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
+                    const std::size_t earlier = cellPieces_[at];
+                    if (earlier >= index) break;  // Each cell lists its pieces in order.
+                    if (std::exchange(checkedFor_[earlier], index) == index) continue;
+                    const Piece& other = pieces_[earlier];
+                    if (other.bounds.Overlaps(piece.bounds)) {
+                        batch = std::max(batch, other.batch + (other.opaque == piece.opaque ? 0 : 1));
+                    }
+                }
+            });
+            piece.batch = batch % 2 == (piece.opaque ? 0 : 1) ? batch : batch + 1;
+        }
+        std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return pieces_[index].batch; });
+    }
+
+    Grid MakeGrid() const {
+        Grid grid{.area = pieces_.front().bounds};
+        for (const Piece& piece : pieces_) grid.area.Include(piece.bounds);
+        const auto cells = [](float length) {
+            return std::clamp(static_cast<int>(std::ceil(length / kGridCell)), 1, kMostGridCells);
+        };
+        grid.columns = cells(grid.area.x1 - grid.area.x0);
+        grid.rows = cells(grid.area.y1 - grid.area.y0);
+        grid.cellWidth = std::max((grid.area.x1 - grid.area.x0) / static_cast<float>(grid.columns), 1.0f);
+        grid.cellHeight = std::max((grid.area.y1 - grid.area.y0) / static_cast<float>(grid.rows), 1.0f);
+        return grid;
+    }
+
+    // Counted first, then filled in, so that each cell's list stays in the pieces' order.
+    void ListPiecesByCell(const Grid& grid) {
+        cellStarts_.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
+        for (const Piece& piece : pieces_)
+            grid.EachCell(piece.bounds, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
+        for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
+        cellPieces_.resize(cellStarts_.back());
+        fill_ = cellStarts_;
+        for (std::size_t index = 0; index < pieces_.size(); ++index) {
+            grid.EachCell(pieces_[index].bounds, [&](std::size_t cell) { cellPieces_[fill_[cell]++] = index; });
+        }
+    }
+
+    std::vector<Vertex> vertices_;
+    std::vector<Piece> pieces_;
+    std::vector<std::size_t> order_;
+    std::vector<std::size_t> cellStarts_;
+    std::vector<std::size_t> cellPieces_;
+    std::vector<std::size_t> fill_;
+    std::vector<std::size_t> checkedFor_;  // The piece for which each was last looked at.
 };
 
 class Cutter {
@@ -204,7 +322,7 @@ public:
         AddBlended(vertices);
     }
 
-    void Finish() { EndGroup(); }
+    void Finish() { batches_.AppendTo(cut_); }
 
 private:
     void AddQuad(const Quad& quad) {
@@ -421,58 +539,15 @@ private:
         return {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     }
 
-    // Opaque triangles are drawn ahead of the group's blended ones, which is only right if they overlap none that
-    // came before them.
-    void AddOpaque(std::span<const Vertex> vertices) {
-        const Bounds bounds = BoundsOf(vertices);
-        if (!blendedBounds_.empty() && bounds.Overlaps(allBlended_) &&
-            (blendedBounds_.size() > kMostLookedBack ||
-             std::ranges::any_of(blendedBounds_, [&](const Bounds& earlier) { return bounds.Overlaps(earlier); }))) {
-            EndGroup();
-        }
-        opaque_.Add(vertices, exact_);
-    }
-
-    void AddBlended(std::span<const Vertex> vertices) {
-        const Bounds bounds = BoundsOf(vertices);
-        if (blendedBounds_.empty()) allBlended_ = bounds;
-        allBlended_.Include(bounds);
-        blendedBounds_.push_back(bounds);
-        blended_.Add(vertices, exact_);
-    }
-
-    void EndGroup() {
-        Append(opaque_, /*opaque=*/true);
-        Append(blended_, /*opaque=*/false);
-        opaque_.Clear();
-        blended_.Clear();
-        blendedBounds_.clear();
-    }
-
-    void Append(const Triangles& triangles, bool opaque) {
-        for (std::size_t change = 0; change < triangles.changes.size(); ++change) {
-            const auto [first, exact] = triangles.changes[change];
-            const std::size_t end =
-                change + 1 < triangles.changes.size() ? triangles.changes[change + 1].first : triangles.vertices.size();
-            const CutDraw::Run& last = cut_.runs.empty() ? CutDraw::Run{} : cut_.runs.back();
-            if (cut_.runs.empty() || last.opaque != opaque || last.exact != exact) {
-                cut_.runs.push_back({.first = cut_.vertices.size(), .count = 0, .opaque = opaque, .exact = exact});
-            }
-            cut_.runs.back().count += end - first;
-            cut_.vertices.insert(cut_.vertices.end(), triangles.vertices.begin() + static_cast<std::ptrdiff_t>(first),
-                                 triangles.vertices.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-    }
+    void AddOpaque(std::span<const Vertex> vertices) { batches_.Add(vertices, /*opaque=*/true, exact_); }
+    void AddBlended(std::span<const Vertex> vertices) { batches_.Add(vertices, /*opaque=*/false, exact_); }
 
     const Coverage& coverage_;
     bool mayReplace_;
     PixelMapping pixels_;
     CutDraw& cut_;
     bool exact_ = false;  // Of the quad being cut.
-    Triangles opaque_;
-    Triangles blended_;
-    std::vector<Bounds> blendedBounds_;
-    Bounds allBlended_;
+    Batches batches_;
     std::vector<float> across_;
     std::vector<float> up_;
     std::vector<Vertex> grid_;

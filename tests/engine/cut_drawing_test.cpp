@@ -3,6 +3,7 @@
 // step or two. A cut quad's pieces sample a hair away from where the whole quad does, and a linear filter can round
 // that the other way.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/coverage.h"
+#include "engine/quad_cutter.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
 #include "tests/support/engine_fixtures.h"
@@ -89,6 +91,20 @@ std::array<Vertex, 6> Place(const Placement& placement, Color color) {
     return {lowerLeft, lowerRight, upperRight, lowerLeft, upperRight, upperLeft};
 }
 
+// Sprites in rows, each over the rims of its neighbours, as a map draws its many in one batch.
+std::vector<Vertex> Sprites(int rows) {
+    constexpr float kSpacing = 225;
+    std::vector<Vertex> sprites;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Point at{150 + kSpacing * static_cast<float>(column), 150 + kSpacing * static_cast<float>(row)};
+            const auto quad = Place({"", at, {1, 1}, 0, kWhole}, {1, 1, 1, 1});
+            sprites.insert(sprites.end(), quad.begin(), quad.end());
+        }
+    }
+    return sprites;
+}
+
 void DrawScene(const Texture& picture) {
     Renderer& renderer = engine::renderer();
     const Vertex ground[] = {{0, 0, 0, 1, {0.2f, 0.3f, 0.5f, 1}},      {640, 0, 1, 1, {0.9f, 0.3f, 0.1f, 1}},
@@ -114,6 +130,7 @@ void DrawScene(const Texture& picture) {
         renderer.DrawTriangles(picture, batch);
     }
     renderer.SetBlend(Blend::Normal);
+    renderer.DrawTriangles(picture, Sprites(4));
 
     // Into a render target, and back.
     const std::shared_ptr<Texture> target = CreateRenderTarget({256, 256});
@@ -177,6 +194,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, CutDrawingTest,
                                          autoplay::DriverOptions{
                                              .height = 1137, .pixelScale = 1.125f, .window = Size{720, 1280}}));
 
+// Each sprite's opaque middle lies over the soft rims of its neighbours, yet the unblended middles and the blended rims
+// go in a few runs, not in a pair for each sprite.
+TEST(CutQuadsTest, DrawsOverlappingSpritesInFewRuns) {
+    const Picture picture = MakePicture();
+    const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
+    ASSERT_TRUE(coverage);
+    const std::vector<Vertex> sprites = Sprites(4);
+    CutDraw cut;
+    CutQuads(*coverage, sprites, /*mayReplace=*/true, {}, cut);
+    ASSERT_GT(std::ranges::count(cut.runs, true, &CutDraw::Run::opaque), 0);
+    EXPECT_LE(cut.runs.size(), 4u);
+}
+
 TEST(CoverageTest, FindsTheVisibleBoundsAndTheLargestOpaqueRectangle) {
     // Transparent but for an opaque block of 6 by 4 at (2, 3), with one translucent texel in it, and a faint texel.
     Picture picture = Picture::Filled({16, 12}, {0, 0, 0, 0});
@@ -209,6 +239,75 @@ TEST(CoverageTest, FindsTheVisibleBoundsAndTheLargestOpaqueRectangle) {
     const auto opaque = Coverage::Of(photograph.pixels.data(), photograph.size);
     EXPECT_EQ(opaque->Within({1, 1, 4, 4}), (Coverage::Parts{{1, 1, 4, 4}, {1, 1, 4, 4}}));
     EXPECT_EQ(opaque->Classify({0, 0, 5, 5}), Coverage::Kind::Opaque);
+}
+
+// Against a texel-by-texel count, in boxes all over a picture of scattered runs: several a row, some at its ends.
+TEST(CoverageTest, AnswersAsTheTexelsDoInEveryBox) {
+    constexpr Size kSize{70, 24};
+    Picture picture = Picture::Filled(kSize, {});
+    unsigned seed = 3;
+    const auto next = [&](unsigned below) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % below;
+    };
+    for (Pixel& pixel : picture.pixels) {
+        const unsigned roll = next(10);
+        pixel.a = roll < 4 ? 0 : roll < 8 ? 255 : static_cast<std::uint8_t>(1 + next(254));
+    }
+    for (int y = 0; y < kSize.height; y += 5) {
+        for (int x = 0; x < kSize.width; ++x) picture.At(x, y).a = y % 2 ? 0 : 255;  // Whole rows of each.
+    }
+    const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
+    ASSERT_TRUE(coverage);
+
+    const auto all = [&](const TexelBox& box, auto test) {
+        for (int y = box.y0; y < box.y1; ++y) {
+            for (int x = box.x0; x < box.x1; ++x) {
+                if (!test(picture.At(x, y).a)) return false;
+            }
+        }
+        return true;
+    };
+    const auto opaque = [](std::uint8_t alpha) { return alpha == 255; };
+    const auto transparent = [](std::uint8_t alpha) { return alpha == 0; };
+    const auto area = [](const TexelBox& box) { return box.Empty() ? 0 : (box.x1 - box.x0) * (box.y1 - box.y0); };
+
+    for (int trial = 0; trial < 300; ++trial) {
+        const int x0 = static_cast<int>(next(kSize.width));
+        const int y0 = static_cast<int>(next(kSize.height));
+        const TexelBox box{x0, y0, x0 + 1 + static_cast<int>(next(kSize.width - x0)),
+                           y0 + 1 + static_cast<int>(next(kSize.height - y0))};
+        SCOPED_TRACE(testing::Message() << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1);
+
+        TexelBox visible{box.x1, box.y1, box.x0, box.y0};
+        int largest = 0;
+        for (int y = box.y0; y < box.y1; ++y) {
+            for (int x = box.x0; x < box.x1; ++x) {
+                if (picture.At(x, y).a == 0) continue;
+                visible = {std::min(visible.x0, x), std::min(visible.y0, y), std::max(visible.x1, x + 1), y + 1};
+            }
+        }
+        if (visible.Empty()) visible = {};
+        for (int top = visible.y0; top < visible.y1; ++top) {
+            for (int left = visible.x0; left < visible.x1; ++left) {
+                for (int bottom = top + 1; bottom <= visible.y1; ++bottom) {
+                    for (int right = left + 1; right <= visible.x1; ++right) {
+                        const TexelBox candidate{left, top, right, bottom};
+                        if (area(candidate) > largest && all(candidate, opaque)) largest = area(candidate);
+                    }
+                }
+            }
+        }
+        const Coverage::Parts parts = coverage->Within(box);
+        EXPECT_EQ(parts.visible, visible);
+        EXPECT_EQ(area(parts.opaque), largest);
+        EXPECT_TRUE(all(parts.opaque, opaque));
+
+        const Coverage::Kind kind = all(box, transparent) ? Coverage::Kind::Transparent
+                                    : all(box, opaque)    ? Coverage::Kind::Opaque
+                                                          : Coverage::Kind::Mixed;
+        EXPECT_EQ(coverage->Classify(box), kind);
+    }
 }
 
 }  // namespace
