@@ -1,32 +1,13 @@
 #include "engine/coverage.h"
 
 #include <algorithm>
-#include <bit>
+#include <iterator>
 
 namespace engine {
 namespace {
 
-constexpr int kBitsPerWord = 64;
 constexpr std::uint8_t kOpaqueAlpha = 255;
 constexpr std::size_t kMostRemembered = 4096;  // Text that changes every frame must not make the memory grow.
-
-// Bits [from, to) of a word, with 0 <= from < to <= 64.
-std::uint64_t Mask(int from, int to) {
-    const std::uint64_t upTo = to == kBitsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-    return upTo & ~((std::uint64_t{1} << from) - 1);
-}
-
-// Calls `visit(word, mask, firstTexelOfWord)` for the words of a row that hold texels [x0, x1).
-template <typename Visit>
-bool EachWord(const std::uint64_t* row, int x0, int x1, Visit visit) {
-    for (int word = x0 / kBitsPerWord; word * kBitsPerWord < x1; ++word) {
-        const int first = word * kBitsPerWord;
-        const int from = std::max(x0 - first, 0);
-        const int to = std::min(x1 - first, kBitsPerWord);
-        if (!visit(row[word], Mask(from, to), first)) return false;
-    }
-    return true;
-}
 
 TexelBox Clamped(TexelBox box, Size size) {
     box.x0 = std::clamp(box.x0, 0, size.width);
@@ -43,6 +24,27 @@ std::uint64_t Key(const TexelBox& box) {
            side(box.y1) << 3 * kBitsPerSide;
 }
 
+// The first of a row's runs that ends after `x`.
+template <typename Runs>
+auto FirstEndingAfter(const Runs& row, int x) {
+    return std::ranges::upper_bound(row, x, {}, [](const auto& run) { return static_cast<int>(run.to); });
+}
+
+// Adds the runs of the texels of a row that `within` picks out.
+template <typename Rows, typename Within>
+void AddRow(Rows& rows, std::span<const Pixel> row, Within within) {
+    for (std::size_t x = 0; x < row.size();) {
+        if (!within(row[x].a)) {
+            ++x;
+            continue;
+        }
+        const std::size_t from = x;
+        while (x < row.size() && within(row[x].a)) ++x;
+        rows.runs.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(x)});
+    }
+    rows.starts.push_back(static_cast<std::uint32_t>(rows.runs.size()));
+}
+
 }  // namespace
 
 std::unique_ptr<const Coverage> Coverage::Of(const Pixel* pixels, Size size) {
@@ -52,19 +54,17 @@ std::unique_ptr<const Coverage> Coverage::Of(const Pixel* pixels, Size size) {
     std::unique_ptr<Coverage> coverage(new Coverage(size, allOpaque));
     if (allOpaque) return coverage;
 
-    coverage->wordsPerRow_ = (size.width + kBitsPerWord - 1) / kBitsPerWord;
-    const auto words = static_cast<std::size_t>(coverage->wordsPerRow_) * size.height;
-    coverage->visibleBits_.assign(words, 0);
-    coverage->opaqueBits_.assign(words, 0);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            const std::uint8_t alpha = all[static_cast<std::size_t>(y) * size.width + x].a;
-            const auto word = static_cast<std::size_t>(y * coverage->wordsPerRow_ + x / kBitsPerWord);
-            const std::uint64_t bit = std::uint64_t{1} << (x % kBitsPerWord);
-            if (alpha > 0) coverage->visibleBits_[word] |= bit;
-            if (alpha == kOpaqueAlpha) coverage->opaqueBits_[word] |= bit;
-        }
+    for (Rows* rows : {&coverage->visible_, &coverage->opaque_}) {
+        rows->starts.reserve(static_cast<std::size_t>(size.height) + 1);
+        rows->starts.push_back(0);
     }
+    for (int y = 0; y < size.height; ++y) {
+        const auto row = all.subspan(static_cast<std::size_t>(y) * size.width, static_cast<std::size_t>(size.width));
+        AddRow(coverage->visible_, row, [](std::uint8_t alpha) { return alpha > 0; });
+        AddRow(coverage->opaque_, row, [](std::uint8_t alpha) { return alpha == kOpaqueAlpha; });
+    }
+    coverage->visible_.runs.shrink_to_fit();
+    coverage->opaque_.runs.shrink_to_fit();
     return coverage;
 }
 
@@ -92,21 +92,21 @@ Coverage::Parts Coverage::Measure(const TexelBox& box) const {
 }
 
 bool Coverage::AllOpaque(const TexelBox& box) const {
+    if (box.Empty()) return true;
     for (int y = box.y0; y < box.y1; ++y) {
-        const std::uint64_t* row = &opaqueBits_[static_cast<std::size_t>(y * wordsPerRow_)];
-        const bool full = EachWord(row, box.x0, box.x1,
-                                   [](std::uint64_t word, std::uint64_t mask, int) { return (word & mask) == mask; });
-        if (!full) return false;
+        const std::span<const Run> row = opaque_.Row(y);
+        const auto run = FirstEndingAfter(row, box.x0);
+        if (run == row.end() || run->from > box.x0 || run->to < box.x1) return false;
     }
     return true;
 }
 
 bool Coverage::AllTransparent(const TexelBox& box) const {
+    if (box.Empty()) return true;
     for (int y = box.y0; y < box.y1; ++y) {
-        const std::uint64_t* row = &visibleBits_[static_cast<std::size_t>(y * wordsPerRow_)];
-        const bool clear = EachWord(row, box.x0, box.x1,
-                                    [](std::uint64_t word, std::uint64_t mask, int) { return (word & mask) == 0; });
-        if (!clear) return false;
+        const std::span<const Run> row = visible_.Row(y);
+        const auto run = FirstEndingAfter(row, box.x0);
+        if (run != row.end() && run->from < box.x1) return false;
     }
     return true;
 }
@@ -114,16 +114,15 @@ bool Coverage::AllTransparent(const TexelBox& box) const {
 TexelBox Coverage::VisibleBounds(const TexelBox& box) const {
     TexelBox bounds{box.x1, box.y1, box.x0, box.y0};
     for (int y = box.y0; y < box.y1; ++y) {
-        const std::uint64_t* row = &visibleBits_[static_cast<std::size_t>(y * wordsPerRow_)];
-        EachWord(row, box.x0, box.x1, [&](std::uint64_t word, std::uint64_t mask, int first) {
-            if (const std::uint64_t bits = word & mask) {
-                bounds.x0 = std::min(bounds.x0, first + std::countr_zero(bits));
-                bounds.x1 = std::max(bounds.x1, first + kBitsPerWord - std::countl_zero(bits));
-                bounds.y0 = std::min(bounds.y0, y);
-                bounds.y1 = y + 1;
-            }
-            return true;
-        });
+        const std::span<const Run> row = visible_.Row(y);
+        const auto first = FirstEndingAfter(row, box.x0);
+        if (first == row.end() || first->from >= box.x1) continue;
+        const auto end = std::ranges::lower_bound(first, row.end(), box.x1, {},
+                                                  [](const Run& run) { return static_cast<int>(run.from); });
+        bounds.x0 = std::min(bounds.x0, std::max(static_cast<int>(first->from), box.x0));
+        bounds.x1 = std::max(bounds.x1, std::min(static_cast<int>(std::prev(end)->to), box.x1));
+        bounds.y0 = std::min(bounds.y0, y);
+        bounds.y1 = y + 1;
     }
     return bounds.Empty() ? TexelBox{} : bounds;
 }
@@ -136,9 +135,16 @@ TexelBox Coverage::LargestOpaqueRectangle(const TexelBox& box) const {
     TexelBox best;
     long bestArea = 0;
     for (int y = box.y0; y < box.y1; ++y) {
-        for (int i = 0; i < width; ++i) {
-            heights[static_cast<std::size_t>(i)] = Bit(opaqueBits_, box.x0 + i, y) ? heights[i] + 1 : 0;
+        // A run of opaque texels raises its columns by one, and a gap brings them down to nothing.
+        int column = 0;
+        const std::span<const Run> row = opaque_.Row(y);
+        for (auto run = FirstEndingAfter(row, box.x0); run != row.end() && run->from < box.x1; ++run) {
+            const int from = std::max(static_cast<int>(run->from), box.x0) - box.x0;
+            const int to = std::min(static_cast<int>(run->to), box.x1) - box.x0;
+            for (; column < from; ++column) heights[static_cast<std::size_t>(column)] = 0;
+            for (; column < to; ++column) ++heights[static_cast<std::size_t>(column)];
         }
+        for (; column < width; ++column) heights[static_cast<std::size_t>(column)] = 0;
         rising.clear();
         for (int i = 0; i <= width; ++i) {
             while (!rising.empty() && heights[rising.back()] >= heights[i]) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,23 @@ public:
     Kind Classify(TexelBox box) const;
 
 private:
+    // Texels [from, to) of a row.
+    struct Run {
+        std::uint16_t from = 0;
+        std::uint16_t to = 0;
+    };
+
+    // The runs of one sort of texel, row by row: a picture's runs take a small part of the memory of a bit a texel.
+    struct Rows {
+        std::vector<std::uint32_t> starts;  // Of each row's runs, and then of the runs' end.
+        std::vector<Run> runs;
+
+        std::span<const Run> Row(int y) const {
+            const auto row = static_cast<std::size_t>(y);
+            return std::span(runs).subspan(starts[row], starts[row + 1] - starts[row]);
+        }
+    };
+
     Coverage(Size size, bool allOpaque) : size_(size), allOpaque_(allOpaque) {}
 
     bool AllOpaque(const TexelBox& box) const;
@@ -56,15 +74,10 @@ private:
     TexelBox LargestOpaqueRectangle(const TexelBox& box) const;
     Parts Measure(const TexelBox& box) const;
 
-    bool Bit(const std::vector<std::uint64_t>& bits, int x, int y) const {
-        return (bits[static_cast<std::size_t>(y * wordsPerRow_ + x / 64)] >> (x % 64)) & 1;
-    }
-
     Size size_;
-    bool allOpaque_;  // Then the bit rows are left empty: a photograph would spend memory to say nothing.
-    int wordsPerRow_ = 0;
-    std::vector<std::uint64_t> visibleBits_;  // A set bit is a texel whose alpha is above 0.
-    std::vector<std::uint64_t> opaqueBits_;   // A set bit is a texel whose alpha is 255.
+    bool allOpaque_;  // Then the rows are left empty: a photograph would spend memory to say nothing.
+    Rows visible_;    // Of texels whose alpha is above 0.
+    Rows opaque_;     // Of texels whose alpha is 255.
     mutable std::unordered_map<std::uint64_t, Parts> measured_;
 };
 
