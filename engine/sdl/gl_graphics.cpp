@@ -212,6 +212,7 @@ public:
     Size WindowSize() const override { return window_->PictureSize(); }
 
     std::shared_ptr<Texture> CreateTexture(const std::string& path, Size size, Bytes file) override {
+        ReturnKeptMemoryAsLoadingBegins();
         // Our own pictures are sound, so they decode side by side while the game goes on loading. Of any other, the
         // caller must learn now whether it is.
         if (path.starts_with(ResourceFolder())) {
@@ -232,6 +233,7 @@ public:
     }
 
     void BeginFrame() override {
+        ++framesSinceMemoryReturned_;
         windowDrawable_ = window_->DrawableSize();
         windowViewport_ = window_->Viewport();
         Clear(nullptr, {0, 0, 0, 1});
@@ -310,6 +312,15 @@ private:
         glViewport(surface.viewport.x, surface.viewport.y, surface.viewport.width, surface.viewport.height);
         glUniform2f(surfaceSizeUniform_, static_cast<float>(surface.size.width),
                     static_cast<float>(surface.size.height));
+    }
+
+    // Memory that software GL freed after drawing is kept for the next frame (see KeepFreedMemory), but a screen that
+    // loads needs it for its pictures, and their pixels come in blocks too large for what is kept to serve. So as
+    // loading begins, what is kept goes back to the system.
+    void ReturnKeptMemoryAsLoadingBegins() {
+        if (framesSinceMemoryReturned_ < kFramesBetweenMemoryReturns) return;
+        framesSinceMemoryReturned_ = 0;
+        malloc_trim(0);
     }
 
     // Draws at once, and leaves out the surface's clearing when an opaque picture covers it all, but for the bars
@@ -409,6 +420,8 @@ private:
     Size windowDrawable_;
     Box windowViewport_;
     bool windowWatched_ = true;
+    static constexpr int kFramesBetweenMemoryReturns = 30;  // A screen's pictures are made within a frame or two.
+    int framesSinceMemoryReturned_ = kFramesBetweenMemoryReturns;
     Surface bound_;  // The framebuffer that GL draws to now.
     Surface pass_;   // The one that the latest draw went to.
     struct PendingClear {
