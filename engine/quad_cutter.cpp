@@ -222,8 +222,10 @@ private:
         float cellWidth = 1;
         float cellHeight = 1;
 
+        // Clamped before it becomes a whole number: a position far beyond the screen, or none at all, is at an edge.
         static int Cell(float at, float from, float size, int count) {
-            return std::clamp(static_cast<int>((at - from) / size), 0, count - 1);
+            const float cell = (at - from) / size;
+            return cell >= 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
         }
 
         template <typename Visit>
