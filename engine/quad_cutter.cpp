@@ -250,23 +250,27 @@ private:
         const Grid grid = MakeGrid();
         ListPiecesByCell(grid);
         checkedFor_.assign(pieces_.size(), pieces_.size());
-        for (std::size_t index = 0; index < pieces_.size(); ++index) {
-            Piece& piece = pieces_[index];
-            int batch = 0;
-            grid.EachCell(piece.bounds, [&](std::size_t cell) {
-                for (std::size_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
-                    const std::size_t earlier = cellPieces_[at];
-                    if (earlier >= index) break;  // Each cell lists its pieces in order.
-                    if (std::exchange(checkedFor_[earlier], index) == index) continue;
-                    const Piece& other = pieces_[earlier];
-                    if (other.bounds.Overlaps(piece.bounds)) {
-                        batch = std::max(batch, other.batch + (other.opaque == piece.opaque ? 0 : 1));
-                    }
-                }
-            });
-            piece.batch = batch % 2 == (piece.opaque ? 0 : 1) ? batch : batch + 1;
-        }
+        for (std::size_t index = 0; index < pieces_.size(); ++index) pieces_[index].batch = BatchOf(index, grid);
         std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return pieces_[index].batch; });
+    }
+
+    // The first batch of the piece's sort that may come after every earlier piece that it overlaps.
+    int BatchOf(std::size_t index, const Grid& grid) {
+        const Piece& piece = pieces_[index];
+        int batch = 0;
+        grid.EachCell(piece.bounds, [&](std::size_t cell) {
+            for (std::size_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
+                const std::size_t earlier = cellPieces_[at];
+                if (earlier >= index) break;  // Each cell lists its pieces in order.
+                if (std::exchange(checkedFor_[earlier], index) == index) continue;
+                const Piece& other = pieces_[earlier];
+                if (other.bounds.Overlaps(piece.bounds)) {
+                    batch = std::max(batch, other.batch + (other.opaque == piece.opaque ? 0 : 1));
+                }
+            }
+        });
+        const int parity = piece.opaque ? 0 : 1;  // Even batches are drawn unblended.
+        return batch % 2 == parity ? batch : batch + 1;
     }
 
     Grid MakeGrid() const {

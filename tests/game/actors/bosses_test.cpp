@@ -18,6 +18,7 @@
 #include "game/actors/particles/marbles/moley_ball_particle.h"
 #include "game/playfield/scoring/flying_texts.h"
 #include "game/screens/intro_dialog.h"
+#include "tests/support/daily_missions.h"
 #include "tests/support/game_test.h"
 #include "tests/support/point_matchers.h"
 #include "tools/autoplay/boss_fight.h"
@@ -29,7 +30,6 @@ using autoplay::BossFight;
 constexpr int kHalfSecond = autoplay::kFramesPerSecond / 2;
 constexpr GridPos kBase = BossFight::kBase;
 constexpr GridPos kUnderBody = HexUnderside(kBase)[1];
-constexpr ExtraSlot kFirstMission{20};
 constexpr float kTicksPerFrame = kTicksPerSecond / autoplay::kFramesPerSecond;
 
 // ---- Attacks: one shot each, of a sort that can hurt the boss.
@@ -538,7 +538,7 @@ TEST_F(BossTest, AMarbleThatJumpySpatLandsEvenInTheFrameInWhichJumpyIsBeaten) {
 }
 
 TEST_F(BossTest, SpikeyBeatenAsItsSpikesAreDueOutPutsThemOutAndStillCountsAsBeaten) {
-    profile.SetExtraData(kFirstMission, static_cast<int>(MissionId::NailIt));
+    SetDailyMission(0, MissionId::NailIt);
     BossFight fight(driver, BossId::Spikey);
     auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
     ASSERT_TRUE(fight.WaitUntil([&] { return !spikey.HasSpikesOut(); }));
@@ -580,10 +580,7 @@ TEST_F(BossTest, SpikeyCountsWhenBeatenOrClearedOutWithItsSpikesIn) {
     for (const auto& [name, beaten, spikesOut, counted] : kCases) {
         SCOPED_TRACE(name);
         Relaunch();
-        // The mission afresh, uncounted and unfinished: a won level keeps what the case before counted.
-        int cell = static_cast<int>(kFirstMission);
-        for (const int value : {static_cast<int>(MissionId::NailIt), 0, 0, 0})
-            profile.SetExtraData(ExtraSlot{cell++}, value);
+        SetDailyMission(0, MissionId::NailIt);  // Afresh: a won level keeps what the case before counted.
         BossFight fight(driver, BossId::Spikey);
         auto& spikey = dynamic_cast<BossSpikey&>(*fight.Opponent());
         if (beaten) {
@@ -697,7 +694,7 @@ TEST_P(MiniBossTest, OutlivingTheLevelImplodesItOnceAndEarnsNothing) {
     for (const bool beaten : {false, true}) {
         SCOPED_TRACE(beaten ? "beaten" : "outlived");
         Relaunch();
-        profile.SetExtraData(kFirstMission, static_cast<int>(GetParam().mission));
+        SetDailyMission(0, GetParam().mission);
         BossFight fight(driver, GetParam().id);
         if (beaten) {
             // Spikey is hurt only while its spikes are in.

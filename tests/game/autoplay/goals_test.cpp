@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/profile/player_profile.h"
+#include "tests/support/daily_missions.h"
 #include "tools/autoplay/levels/level_trial.h"
 
 namespace autoplay {
@@ -32,12 +33,7 @@ constexpr Goal kGoals[] = {
     {.name = "UltraSharpShooter", .level = {2, 38}, .achievement = AchievementId::UltraSharpShooter},
 };
 
-void OfferMission(const Goal& goal) {
-    int cell = static_cast<int>(ExtraSlot::FirstMissionCell);
-    for (const int value : {static_cast<int>(goal.mission), /*count=*/0, goal.score}) {
-        gPlayerProfile.SetExtraData(ExtraSlot{cell++}, value);
-    }
-}
+void OfferMission(const Goal& goal) { SetDailyMission(0, goal.mission, goal.score); }
 
 bool IsEarned(const Goal& goal) {
     return goal.achievement ? gPlayerProfile.AchievementCompleted(*goal.achievement)

@@ -2,6 +2,7 @@
 
 #include "framework/scene/board.h"
 #include "game/online/tournament_manager.h"
+#include "tests/support/daily_missions.h"
 
 ProfileTest::ProfileTest() {
     Board::SetDataFolder(engine::WritableFolder());
@@ -44,8 +45,7 @@ void ProfileTest::WinUpTo(LevelNumber last, int stars) {
 }
 
 void ProfileTest::SetMission(int slot, MissionId id, int extra, int reward) {
-    int cell = 20 + 10 * slot;
-    for (const int value : {static_cast<int>(id), 0, extra, 0, reward}) profile.SetExtraData(ExtraSlot{cell++}, value);
+    SetDailyMission(slot, id, extra, reward);
 }
 
 void ProfileTest::NextDay() { driver.AdvanceClock(std::chrono::hours(24)); }
