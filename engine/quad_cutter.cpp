@@ -33,6 +33,8 @@ constexpr float kLeastOpaqueArea = 96 * 96;
 // many cells a side.
 constexpr float kGridCell = 32;
 constexpr int kMostGridCells = 64;
+// Opaque pieces look back over at most this many blended ones for an overlap before they begin a new group.
+constexpr std::size_t kMostLookedBack = 256;
 // How far from texel for texel a quad may be and still be drawn as if it were, in texels: a linear filter then moves a
 // colour by at most 255 times this, which rounds away.
 constexpr float kAlignmentSlack = 1e-3f;
@@ -171,48 +173,135 @@ Vertex Along(const Vertex& from, const Vertex& to, float share) {
     return point;
 }
 
-// A draw's pieces in the order in which they come, each to be drawn blended or not, sorted into batches that are drawn
-// one after another, unblended and blended by turns. A piece joins the first batch of its sort that comes after every
-// earlier piece that it overlaps: with them when they are of its sort, as a batch keeps the order of its pieces, and
-// after them when not. Pieces that do not overlap cover no pixel in common, so their order does not matter. Every
-// switch of the blending costs software GL a copy of its whole drawing state, some 33 KB until the frame is drawn, and
-// the time to make it; taken one by one, the pieces of a map's many overlapping sprites would switch at almost every
-// one.
+// A draw's pieces in the order in which they come, each to be drawn blended or not. They are first grouped: a group's
+// opaque pieces go ahead of its blended ones, and an opaque piece that overlaps one of the group's blended ones begins
+// the next group. Pieces of one sort and one filter, one after another, make a run.
+//
+// Every switch of the blending costs software GL a copy of its whole drawing state, some 33 KB until the frame is
+// drawn, and the time to make it; drawn as they come, the runs of a map's many overlapping sprites would switch at
+// almost every one. So they are sorted into batches that are drawn one after another, unblended and blended by turns.
+// What is sorted joins the first batch of its sort that comes after everything earlier that it overlaps: with those
+// when they are of its sort, as a batch keeps their order, and after them when not. What does not overlap covers no
+// pixel in common, so its order does not matter.
+//
+// Software GL fills a rectangle that it finds in a draw on a faster path, which rounds some colours a step the other
+// way, and which rectangles it finds follows how it takes the draw apart. A draw within the surface, of whole quads
+// and at most kMostQuadsWithin of them, it takes at once, and looks at every quad. A draw that reaches beyond the
+// surface goes through its clipper, which hands the triangles on by a few dozen at a time, and looks for rectangles
+// only among an even number. So a run keeps its pixels, drawn in other company, only where every quad is looked at
+// either way: when its quads all lie within the surface, or when it fits in one of the clipper's handfuls and each of
+// its quads comes through the clipper as both its triangles or neither. The pieces of such a run are sorted one by
+// one, and those of one batch, of one sort and one filter, are drawn together within the same bounds. Any other run is
+// sorted whole and drawn alone, as it came.
 class Batches {
 public:
+    explicit Batches(Point area) : area_(area) {}
+
     void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
+        const bool quad = vertices.size() == kVerticesPerQuad;
         pieces_.push_back({.bounds = BoundsOf(vertices),
                            .first = vertices_.size(),
                            .count = vertices.size(),
                            .opaque = opaque,
-                           .exact = exact});
+                           .exact = exact,
+                           .within = quad && Within(BoundsOf(vertices)),
+                           .paired = quad && Paired(vertices),
+                           .unseen = quad && Beyond(BoundsOf(vertices))});
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
 
-    // In runs of one sort and one filter.
     void AppendTo(CutDraw& cut) {
+        Group();
+        MakeUnits();
         Sort();
+        bool open = false;     // Whether more pieces may join the last run.
+        bool clipped = false;  // Whether the last run reaches beyond the surface.
         for (const std::size_t index : order_) {
-            const Piece& piece = pieces_[index];
+            const Unit& unit = units_[index];
+            const bool reaches = !unit.whole && !grouped_[unit.first].within;
+            const std::size_t most = (clipped || reaches ? kMostQuadsClipped : kMostQuadsWithin) * kVerticesPerQuad;
             const CutDraw::Run* last = cut.runs.empty() ? nullptr : &cut.runs.back();
-            if (!last || last->opaque != piece.opaque || last->exact != piece.exact) {
-                cut.runs.push_back({.first = cut.vertices.size(), .opaque = piece.opaque, .exact = piece.exact});
+            const bool joins = open && !unit.whole && last->opaque == unit.opaque && last->exact == unit.exact &&
+                               last->count + kVerticesPerQuad <= most;
+            if (!joins) {
+                cut.runs.push_back({.first = cut.vertices.size(), .opaque = unit.opaque, .exact = unit.exact});
+                clipped = false;
             }
-            cut.runs.back().count += piece.count;
-            const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
-            cut.vertices.insert(cut.vertices.end(), from, from + static_cast<std::ptrdiff_t>(piece.count));
+            open = !unit.whole;
+            clipped = clipped || reaches;
+            for (std::size_t at = unit.first; at < unit.end; ++at) {
+                const Piece& piece = grouped_[at];
+                const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
+                cut.vertices.insert(cut.vertices.end(), from, from + static_cast<std::ptrdiff_t>(piece.count));
+                cut.runs.back().count += piece.count;
+            }
         }
     }
 
 private:
+    // Software GL takes up to 4096 vertices of a draw at once.
+    static constexpr std::size_t kMostQuadsWithin = 4096 / kVerticesPerQuad;
+    // Its clipper hands on 31 triangles at a time, as measured.
+    static constexpr std::size_t kMostQuadsClipped = 15;
+    // Positions this near the surface's edge, in the draw's own units, may land beyond it once software GL has
+    // scaled them.
+    static constexpr float kEdge = 1.0f / 256;
+    // The clipper cuts only what reaches half the surface beyond its edges; this keeps well clear of that.
+    static constexpr float kUncutReach = 0.25f;
+    // What lies this far beyond, in surfaces, lies wholly outside what the clipper cuts.
+    static constexpr float kFarBeyond = 1;
+
     struct Piece {
         Bounds bounds;
         std::size_t first = 0;  // Of its vertices.
         std::size_t count = 0;
         bool opaque = false;
         bool exact = false;
+        bool within = false;  // A quad within the surface.
+        bool paired = false;  // A quad whose triangles the clipper passes on both or neither, whole.
+        bool unseen = false;  // A quad wholly beyond an edge of the surface, which the clipper drops.
+        bool left = false;    // Out of the draw, as unseen and not in a run drawn whole.
+    };
+
+    // What is sorted: grouped_[first, end), a run drawn whole and alone, or a piece that may share a draw.
+    struct Unit {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        bool opaque = false;
+        bool exact = false;
+        bool whole = false;
         int batch = 0;  // Even ones are drawn unblended.
     };
+
+    bool Within(const Bounds& bounds) const {
+        return bounds.x0 > kEdge && bounds.x1 < area_.x - kEdge && bounds.y0 > kEdge && bounds.y1 < area_.y - kEdge;
+    }
+
+    bool Beyond(const Bounds& bounds) const {
+        return bounds.x1 < -kEdge || bounds.x0 > area_.x + kEdge || bounds.y1 < -kEdge || bounds.y0 > area_.y + kEdge;
+    }
+
+    // Within the surface, or a rectangle whose two triangles each span it from corner to corner, so that they lie
+    // beyond an edge both or neither, and that the clipper leaves uncut or drops.
+    bool Paired(std::span<const Vertex> six) const {
+        const Bounds bounds = BoundsOf(six);
+        if (Within(bounds)) return true;
+        const auto atCorner = [&](const Vertex& vertex) {
+            return (vertex.x == bounds.x0 || vertex.x == bounds.x1) && (vertex.y == bounds.y0 || vertex.y == bounds.y1);
+        };
+        const auto opposite = [](const Vertex& a, const Vertex& b) { return a.x != b.x && a.y != b.y; };
+        const auto spans = [&](std::span<const Vertex> three) {
+            return opposite(three[0], three[1]) || opposite(three[0], three[2]) || opposite(three[1], three[2]);
+        };
+        if (!std::ranges::all_of(six, atCorner) || !spans(six.first(3)) || !spans(six.last(3))) return false;
+        const float width = area_.x;
+        const float height = area_.y;
+        const bool uncut = bounds.x0 > -kUncutReach * width && bounds.x1 < (1 + kUncutReach) * width &&
+                           bounds.y0 > -kUncutReach * height && bounds.y1 < (1 + kUncutReach) * height;
+        const bool dropped = bounds.x1 < -kFarBeyond * width || bounds.x0 > (1 + kFarBeyond) * width ||
+                             bounds.y1 < -kFarBeyond * height || bounds.y0 > (1 + kFarBeyond) * height;
+        return uncut || dropped;
+    }
 
     // Cells of the grid over all the pieces.
     struct Grid {
@@ -240,42 +329,102 @@ private:
         }
     };
 
+    // Into grouped_, in the order in which the groups are drawn.
+    void Group() {
+        grouped_.clear();
+        groupOpaque_.clear();
+        groupBlended_.clear();
+        Bounds allBlended;
+        for (const Piece& piece : pieces_) {
+            if (!piece.opaque) {
+                if (groupBlended_.empty()) allBlended = piece.bounds;
+                allBlended.Include(piece.bounds);
+                groupBlended_.push_back(piece);
+                continue;
+            }
+            const auto overlaps = [&](const Piece& earlier) { return piece.bounds.Overlaps(earlier.bounds); };
+            if (!groupBlended_.empty() && piece.bounds.Overlaps(allBlended) &&
+                (groupBlended_.size() > kMostLookedBack || std::ranges::any_of(groupBlended_, overlaps))) {
+                EndGroup();
+            }
+            groupOpaque_.push_back(piece);
+        }
+        EndGroup();
+    }
+
+    void EndGroup() {
+        grouped_.insert(grouped_.end(), groupOpaque_.begin(), groupOpaque_.end());
+        grouped_.insert(grouped_.end(), groupBlended_.begin(), groupBlended_.end());
+        groupOpaque_.clear();
+        groupBlended_.clear();
+    }
+
+    // Each run whole, or each of its pieces, where every quad of it is looked at in any draw.
+    void MakeUnits() {
+        units_.clear();
+        unitOf_.resize(grouped_.size());
+        for (std::size_t first = 0; first < grouped_.size();) {
+            const Piece& head = grouped_[first];
+            std::size_t end = first;
+            bool within = true;
+            bool paired = true;
+            for (; end < grouped_.size() && grouped_[end].opaque == head.opaque && grouped_[end].exact == head.exact;
+                 ++end) {
+                within = within && grouped_[end].within;
+                paired = paired && grouped_[end].paired;
+            }
+            const std::size_t quads = end - first;
+            const bool whole = !(within && quads <= kMostQuadsWithin) && !(paired && quads <= kMostQuadsClipped);
+            const std::size_t step = whole ? quads : 1;
+            for (std::size_t at = first; at < end; at += step) {
+                grouped_[at].left = !whole && grouped_[at].paired && grouped_[at].unseen;
+                if (grouped_[at].left) continue;
+                for (std::size_t piece = at; piece < at + step; ++piece) unitOf_[piece] = units_.size();
+                units_.push_back(
+                    {.first = at, .end = at + step, .opaque = head.opaque, .exact = head.exact, .whole = whole});
+            }
+            first = end;
+        }
+    }
+
     void Sort() {
         order_.clear();
-        for (std::size_t index = 0; index < pieces_.size(); ++index) order_.push_back(index);
+        for (std::size_t index = 0; index < units_.size(); ++index) order_.push_back(index);
         // Most draws are of one sort only, and keep their order.
-        const auto sameSort = [&](const Piece& piece) { return piece.opaque == pieces_.front().opaque; };
-        if (std::ranges::all_of(pieces_, sameSort)) return;
+        const auto sameSort = [&](const Unit& unit) { return unit.opaque == units_.front().opaque; };
+        if (std::ranges::all_of(units_, sameSort)) return;
 
         const Grid grid = MakeGrid();
         ListPiecesByCell(grid);
-        checkedFor_.assign(pieces_.size(), pieces_.size());
-        for (std::size_t index = 0; index < pieces_.size(); ++index) pieces_[index].batch = BatchOf(index, grid);
-        std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return pieces_[index].batch; });
+        checkedFor_.assign(grouped_.size(), grouped_.size());
+        for (std::size_t index = 0; index < units_.size(); ++index) units_[index].batch = BatchOf(index, grid);
+        std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return units_[index].batch; });
     }
 
-    // The first batch of the piece's sort that may come after every earlier piece that it overlaps.
+    // The first batch of the unit's sort that may come after everything earlier that it overlaps.
     int BatchOf(std::size_t index, const Grid& grid) {
-        const Piece& piece = pieces_[index];
+        const Unit& unit = units_[index];
         int batch = 0;
-        grid.EachCell(piece.bounds, [&](std::size_t cell) {
-            for (std::size_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
-                const std::size_t earlier = cellPieces_[at];
-                if (earlier >= index) break;  // Each cell lists its pieces in order.
-                if (std::exchange(checkedFor_[earlier], index) == index) continue;
-                const Piece& other = pieces_[earlier];
-                if (other.bounds.Overlaps(piece.bounds)) {
-                    batch = std::max(batch, other.batch + (other.opaque == piece.opaque ? 0 : 1));
+        for (std::size_t at = unit.first; at < unit.end; ++at) {
+            const Bounds& bounds = grouped_[at].bounds;
+            grid.EachCell(bounds, [&](std::size_t cell) {
+                for (std::size_t listed = cellStarts_[cell]; listed < cellStarts_[cell + 1]; ++listed) {
+                    const std::size_t earlier = cellPieces_[listed];
+                    if (earlier >= unit.first) break;  // Each cell lists its pieces in order.
+                    if (std::exchange(checkedFor_[earlier], at) == at) continue;
+                    if (!grouped_[earlier].bounds.Overlaps(bounds)) continue;
+                    const Unit& other = units_[unitOf_[earlier]];
+                    batch = std::max(batch, other.batch + (other.opaque == unit.opaque ? 0 : 1));
                 }
-            }
-        });
-        const int parity = piece.opaque ? 0 : 1;  // Even batches are drawn unblended.
+            });
+        }
+        const int parity = unit.opaque ? 0 : 1;  // Even batches are drawn unblended.
         return batch % 2 == parity ? batch : batch + 1;
     }
 
     Grid MakeGrid() const {
-        Grid grid{.area = pieces_.front().bounds};
-        for (const Piece& piece : pieces_) grid.area.Include(piece.bounds);
+        Grid grid{.area = grouped_.front().bounds};
+        for (const Piece& piece : grouped_) grid.area.Include(piece.bounds);
         const auto cells = [](float length) {
             return std::clamp(static_cast<int>(std::ceil(length / kGridCell)), 1, kMostGridCells);
         };
@@ -289,19 +438,27 @@ private:
     // Counted first, then filled in, so that each cell's list stays in the pieces' order.
     void ListPiecesByCell(const Grid& grid) {
         cellStarts_.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
-        for (const Piece& piece : pieces_)
-            grid.EachCell(piece.bounds, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
+        for (const Piece& piece : grouped_) {
+            if (!piece.left) grid.EachCell(piece.bounds, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
+        }
         for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
         cellPieces_.resize(cellStarts_.back());
         fill_ = cellStarts_;
-        for (std::size_t index = 0; index < pieces_.size(); ++index) {
-            grid.EachCell(pieces_[index].bounds, [&](std::size_t cell) { cellPieces_[fill_[cell]++] = index; });
+        for (std::size_t at = 0; at < grouped_.size(); ++at) {
+            if (grouped_[at].left) continue;
+            grid.EachCell(grouped_[at].bounds, [&](std::size_t cell) { cellPieces_[fill_[cell]++] = at; });
         }
     }
 
+    Point area_;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
-    std::vector<std::size_t> order_;
+    std::vector<Piece> groupOpaque_;
+    std::vector<Piece> groupBlended_;
+    std::vector<Piece> grouped_;
+    std::vector<Unit> units_;
+    std::vector<std::size_t> unitOf_;  // Of each grouped piece.
+    std::vector<std::size_t> order_;   // Of the units.
     std::vector<std::size_t> cellStarts_;
     std::vector<std::size_t> cellPieces_;
     std::vector<std::size_t> fill_;
@@ -311,7 +468,7 @@ private:
 class Cutter {
 public:
     Cutter(const Coverage& coverage, bool mayReplace, const PixelMapping& pixels, CutDraw& cut)
-        : coverage_(coverage), mayReplace_(mayReplace), pixels_(pixels), cut_(cut) {
+        : coverage_(coverage), mayReplace_(mayReplace), pixels_(pixels), cut_(cut), batches_(pixels.area) {
         cut_.vertices.clear();
         cut_.runs.clear();
     }

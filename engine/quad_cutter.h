@@ -31,6 +31,8 @@ struct CutDraw {
 struct PixelMapping {
     Point scale{1, 1};
     Point offset;
+    // The surface's size in the draw's own units. Software GL takes a draw that reaches beyond it apart in its own way.
+    Point area;
 };
 
 // Cuts the quads of `vertices`, which is drawn from the picture that `coverage` describes; any other triangles pass

@@ -138,7 +138,9 @@ struct Surface {
     PixelMapping Pixels() const {
         const float scaleX = static_cast<float>(viewport.width) / static_cast<float>(size.width);
         const float scaleY = static_cast<float>(viewport.height) / static_cast<float>(size.height);
-        return {{scaleX, scaleY}, {static_cast<float>(viewport.x), static_cast<float>(viewport.y)}};
+        return {{scaleX, scaleY},
+                {static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
+                {static_cast<float>(size.width), static_cast<float>(size.height)}};
     }
 
     Box ToFramebuffer(const Box& box) const {
@@ -266,13 +268,18 @@ public:
                 .colorMask = state.colorMask,
                 .scissor = state.scissor ? std::optional(surface.ToFramebuffer(*state.scissor)) : std::nullopt};
         const Coverage* coverage = source->GetCoverage();
-        if (!cutsDraws_ || !coverage) return DrawNow(run, vertices);
+        if (!cutsDraws_ || !coverage) return DrawNow(run, vertices, vertices);
 
         CutQuads(*coverage, vertices, Replaces(state), surface.Pixels(), cut_);
+        // The runs share one upload: software GL keeps a copy of its drawing state for each new vertex buffer.
+        bool uploaded = false;
         for (const CutDraw::Run& part : cut_.runs) {
             run.opaque = part.opaque;
             run.filter = part.exact ? Filter::Nearest : source->GetFilter();
-            DrawNow(run, std::span(cut_.vertices).subspan(part.first, part.count));
+            run.first = part.first;
+            DrawNow(run, std::span(cut_.vertices).subspan(part.first, part.count),
+                    uploaded ? std::span<const Vertex>() : std::span<const Vertex>(cut_.vertices));
+            uploaded = uploaded || part.count > 0;
         }
     }
 
@@ -325,13 +332,16 @@ private:
 
     // Draws at once, and leaves out the surface's clearing when an opaque picture covers it all, but for the bars
     // beside a letterboxed picture.
-    void DrawNow(const Run& run, std::span<const Vertex> vertices) {
+    // The run's vertices lie at run.first in `upload`, or in what was uploaded last when that is empty.
+    void DrawNow(const Run& run, std::span<const Vertex> vertices, std::span<const Vertex> upload) {
         if (vertices.empty()) return;
         const bool covers = run.opaque && !run.scissor && CoversSurface(vertices);
         if (pendingClear_ && pendingClear_->surface == pass_ && covers) ClearBars();
         ClearNow();
         Bind(pass_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        if (!upload.empty()) {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload.size_bytes()), upload.data(), GL_STREAM_DRAW);
+        }
         Run drawn = run;
         drawn.count = vertices.size();
         DrawRun(drawn);

@@ -92,13 +92,13 @@ std::array<Vertex, 6> Place(const Placement& placement, Color color) {
 }
 
 // Sprites in rows, each over the rims of its neighbours, as a map draws its many in one batch.
-std::vector<Vertex> Sprites(int rows) {
+std::vector<Vertex> Sprites(int rows, float turn = 0) {
     constexpr float kSpacing = 225;
     std::vector<Vertex> sprites;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Point at{150 + kSpacing * static_cast<float>(column), 150 + kSpacing * static_cast<float>(row)};
-            const auto quad = Place({"", at, {1, 1}, 0, kWhole}, {1, 1, 1, 1});
+            const auto quad = Place({"", at, {1, 1}, turn, kWhole}, {1, 1, 1, 1});
             sprites.insert(sprites.end(), quad.begin(), quad.end());
         }
     }
@@ -194,17 +194,26 @@ INSTANTIATE_TEST_SUITE_P(Windows, CutDrawingTest,
                                          autoplay::DriverOptions{
                                              .height = 1137, .pixelScale = 1.125f, .window = Size{720, 1280}}));
 
-// Each sprite's opaque middle lies over the soft rims of its neighbours, yet the unblended middles and the blended rims
-// go in a few runs, not in a pair for each sprite.
-TEST(CutQuadsTest, DrawsOverlappingSpritesInFewRuns) {
+// Each sprite's opaque middle lies over the soft rims of its neighbours, yet within the surface the unblended middles
+// and the blended rims go in a few runs, not in a pair for each sprite. Turned sprites that reach beyond the surface go
+// through software GL's clipper, which finds rectangles by where a draw began; so each sprite's middle and its rims
+// stay in the runs that they came in, each drawn alone.
+TEST(CutQuadsTest, DrawsOverlappingSpritesInFewRunsWithinTheSurfaceAndAsTheyCameBeyondIt) {
     const Picture picture = MakePicture();
     const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
     ASSERT_TRUE(coverage);
-    const std::vector<Vertex> sprites = Sprites(4);
-    CutDraw cut;
-    CutQuads(*coverage, sprites, /*mayReplace=*/true, {}, cut);
-    ASSERT_GT(std::ranges::count(cut.runs, true, &CutDraw::Run::opaque), 0);
-    EXPECT_LE(cut.runs.size(), 4u);
+    CutDraw within;
+    CutQuads(*coverage, Sprites(4), /*mayReplace=*/true, {.area = {2000, 2000}}, within);
+    ASSERT_GT(std::ranges::count(within.runs, true, &CutDraw::Run::opaque), 0);
+    EXPECT_LE(within.runs.size(), 4u);
+
+    const std::vector<Vertex> turned = Sprites(4, 0.1f);
+    CutDraw turnedWithin;
+    CutQuads(*coverage, turned, /*mayReplace=*/true, {.area = {2000, 2000}}, turnedWithin);
+    CutDraw beyond;
+    CutQuads(*coverage, turned, /*mayReplace=*/true, {.area = {200, 200}}, beyond);
+    EXPECT_EQ(beyond.vertices.size(), turnedWithin.vertices.size());
+    EXPECT_GE(beyond.runs.size(), 3 * turnedWithin.runs.size());
 }
 
 TEST(CoverageTest, FindsTheVisibleBoundsAndTheLargestOpaqueRectangle) {
