@@ -195,18 +195,19 @@ Vertex Along(const Vertex& from, const Vertex& to, float share) {
 // sorted whole and drawn alone, as it came.
 class Batches {
 public:
-    explicit Batches(Point area) : area_(area) {}
+    explicit Batches(const PixelMapping& pixels) : area_(pixels.area), guardBand_(pixels.guardBand) {}
 
     void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
         const bool quad = vertices.size() == kVerticesPerQuad;
-        pieces_.push_back({.bounds = BoundsOf(vertices),
+        const Bounds bounds = BoundsOf(vertices);
+        pieces_.push_back({.bounds = bounds,
                            .first = vertices_.size(),
                            .count = vertices.size(),
                            .opaque = opaque,
                            .exact = exact,
-                           .within = quad && Within(BoundsOf(vertices)),
-                           .paired = quad && Paired(vertices),
-                           .unseen = quad && Beyond(BoundsOf(vertices))});
+                           .within = quad && Within(bounds),
+                           .paired = quad && Paired(vertices, bounds),
+                           .unseen = quad && Beyond(bounds)});
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     }
 
@@ -241,12 +242,13 @@ public:
 private:
     // Software GL takes up to 4096 vertices of a draw at once.
     static constexpr std::size_t kMostQuadsWithin = 4096 / kVerticesPerQuad;
-    // Its clipper hands on 31 triangles at a time, as measured.
+    // A draw of at most this many quads that reaches beyond the surface goes through the clipper in one handful, or
+    // in handfuls of an even number of triangles.
     static constexpr std::size_t kMostQuadsClipped = 15;
     // Positions this near the surface's edge, in the draw's own units, may land beyond it once software GL has
     // scaled them.
     static constexpr float kEdge = 1.0f / 256;
-    // The clipper cuts only what reaches half the surface beyond its edges; this keeps well clear of that.
+    // In a window, the clipper cuts only what reaches half the surface beyond its edges; this keeps well clear of that.
     static constexpr float kUncutReach = 0.25f;
     // What lies this far beyond, in surfaces, lies wholly outside what the clipper cuts.
     static constexpr float kFarBeyond = 1;
@@ -283,8 +285,7 @@ private:
 
     // Within the surface, or a rectangle whose two triangles each span it from corner to corner, so that they lie
     // beyond an edge both or neither, and that the clipper leaves uncut or drops.
-    bool Paired(std::span<const Vertex> six) const {
-        const Bounds bounds = BoundsOf(six);
+    bool Paired(std::span<const Vertex> six, const Bounds& bounds) const {
         if (Within(bounds)) return true;
         const auto atCorner = [&](const Vertex& vertex) {
             return (vertex.x == bounds.x0 || vertex.x == bounds.x1) && (vertex.y == bounds.y0 || vertex.y == bounds.y1);
@@ -296,7 +297,7 @@ private:
         if (!std::ranges::all_of(six, atCorner) || !spans(six.first(3)) || !spans(six.last(3))) return false;
         const float width = area_.x;
         const float height = area_.y;
-        const bool uncut = bounds.x0 > -kUncutReach * width && bounds.x1 < (1 + kUncutReach) * width &&
+        const bool uncut = guardBand_ && bounds.x0 > -kUncutReach * width && bounds.x1 < (1 + kUncutReach) * width &&
                            bounds.y0 > -kUncutReach * height && bounds.y1 < (1 + kUncutReach) * height;
         const bool dropped = bounds.x1 < -kFarBeyond * width || bounds.x0 > (1 + kFarBeyond) * width ||
                              bounds.y1 < -kFarBeyond * height || bounds.y0 > (1 + kFarBeyond) * height;
@@ -451,6 +452,7 @@ private:
     }
 
     Point area_;
+    bool guardBand_;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
     std::vector<Piece> groupOpaque_;
@@ -468,7 +470,7 @@ private:
 class Cutter {
 public:
     Cutter(const Coverage& coverage, bool mayReplace, const PixelMapping& pixels, CutDraw& cut)
-        : coverage_(coverage), mayReplace_(mayReplace), pixels_(pixels), cut_(cut), batches_(pixels.area) {
+        : coverage_(coverage), mayReplace_(mayReplace), pixels_(pixels), cut_(cut), batches_(pixels) {
         cut_.vertices.clear();
         cut_.runs.clear();
     }

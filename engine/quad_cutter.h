@@ -33,6 +33,9 @@ struct PixelMapping {
     Point offset;
     // The surface's size in the draw's own units. Software GL takes a draw that reaches beyond it apart in its own way.
     Point area;
+    // Whether software GL leaves uncut a triangle that reaches a little beyond the surface, as it does in a window; in
+    // a texture it cuts each at the surface's edges.
+    bool guardBand = false;
 };
 
 // Cuts the quads of `vertices`, which is drawn from the picture that `coverage` describes; any other triangles pass

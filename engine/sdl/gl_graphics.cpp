@@ -138,9 +138,10 @@ struct Surface {
     PixelMapping Pixels() const {
         const float scaleX = static_cast<float>(viewport.width) / static_cast<float>(size.width);
         const float scaleY = static_cast<float>(viewport.height) / static_cast<float>(size.height);
-        return {{scaleX, scaleY},
-                {static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
-                {static_cast<float>(size.width), static_cast<float>(size.height)}};
+        return {.scale = {scaleX, scaleY},
+                .offset = {static_cast<float>(viewport.x), static_cast<float>(viewport.y)},
+                .area = {static_cast<float>(size.width), static_cast<float>(size.height)},
+                .guardBand = target == nullptr};
     }
 
     Box ToFramebuffer(const Box& box) const {
