@@ -173,32 +173,22 @@ Vertex Along(const Vertex& from, const Vertex& to, float share) {
     return point;
 }
 
-// A draw's pieces in the order in which they come, each to be drawn blended or not. They are first grouped: a group's
-// opaque pieces go ahead of its blended ones, and an opaque piece that overlaps one of the group's blended ones begins
-// the next group. Pieces of one sort and one filter, one after another, make a run.
-//
-// Every switch of the blending costs software GL a copy of its whole drawing state, some 33 KB until the frame is
-// drawn, and the time to make it; drawn as they come, the runs of a map's many overlapping sprites would switch at
-// almost every one. So they are sorted into batches that are drawn one after another, unblended and blended by turns.
-// What is sorted joins the first batch of its sort that comes after everything earlier that it overlaps: with those
-// when they are of its sort, as a batch keeps their order, and after them when not. What does not overlap covers no
-// pixel in common, so its order does not matter.
-//
-// Software GL fills a rectangle that it finds in a draw on a faster path, which rounds some colours a step the other
-// way, and which rectangles it finds follows how it takes the draw apart. A draw within the surface, of whole quads
-// and at most kMostQuadsWithin of them, it takes at once, and looks at every quad. A draw that reaches beyond the
-// surface goes through its clipper, which hands the triangles on by a few dozen at a time, and looks for rectangles
-// only among an even number. So a run keeps its pixels, drawn in other company, only where every quad is looked at
-// either way: when its quads all lie within the surface, or when it fits in one of the clipper's handfuls and each of
-// its quads comes through the clipper as both its triangles or neither. The pieces of such a run are sorted one by
-// one, and those of one batch, of one sort and one filter, are drawn together within the same bounds. Any other run is
-// sorted whole and drawn alone, as it came.
+// Sorts a draw's pieces into batches, unblended and blended by turns: software GL copies its whole drawing state, some
+// 33 KB kept until the frame is drawn, at every switch of the blending, and a map's overlapping sprites taken as they
+// come would switch at almost every one. The pieces are first grouped as they come (a group's opaque pieces ahead of
+// its blended ones) into runs of one sort and one filter, and what is sorted waits only for the earlier things that it
+// overlaps. Software GL finds the rectangles that it fills on a faster path, which rounds some colours the other way,
+// by how it takes each draw apart; so a run is split and shared only where each of its quads is looked at in any
+// company, and any other run is drawn whole and alone, as it came (docs/architecture.md gives the rules).
 class Batches {
 public:
     explicit Batches(const PixelMapping& pixels) : area_(pixels.area), guardBand_(pixels.guardBand) {}
 
     void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
-        const bool quad = vertices.size() == kVerticesPerQuad;
+        // Without a surface, or with positions that are not numbers, its run is drawn as it came.
+        const auto finite = [](const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); };
+        const bool quad = vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 &&
+                          std::ranges::all_of(vertices, finite);
         const Bounds bounds = BoundsOf(vertices);
         pieces_.push_back({.bounds = bounds,
                            .first = vertices_.size(),
@@ -216,7 +206,7 @@ public:
         MakeUnits();
         Sort();
         bool open = false;     // Whether more pieces may join the last run.
-        bool clipped = false;  // Whether the last run reaches beyond the surface.
+        bool clipped = false;  // Whether the last run is shared, and holds a piece not within the surface.
         for (const std::size_t index : order_) {
             const Unit& unit = units_[index];
             const bool reaches = !unit.whole && !grouped_[unit.first].within;
@@ -374,9 +364,9 @@ private:
                 within = within && grouped_[end].within;
                 paired = paired && grouped_[end].paired;
             }
-            const std::size_t quads = end - first;
-            const bool whole = !(within && quads <= kMostQuadsWithin) && !(paired && quads <= kMostQuadsClipped);
-            const std::size_t step = whole ? quads : 1;
+            const std::size_t pieces = end - first;  // Quads, where they may be shared.
+            const bool whole = !(within && pieces <= kMostQuadsWithin) && !(paired && pieces <= kMostQuadsClipped);
+            const std::size_t step = whole ? pieces : 1;
             for (std::size_t at = first; at < end; at += step) {
                 grouped_[at].left = !whole && grouped_[at].paired && grouped_[at].unseen;
                 if (grouped_[at].left) continue;
@@ -426,8 +416,11 @@ private:
     Grid MakeGrid() const {
         Grid grid{.area = grouped_.front().bounds};
         for (const Piece& piece : grouped_) grid.area.Include(piece.bounds);
+        // Compared before it becomes a whole number: a draw may reach infinitely far, or be no number at all.
         const auto cells = [](float length) {
-            return std::clamp(static_cast<int>(std::ceil(length / kGridCell)), 1, kMostGridCells);
+            const float count = std::ceil(length / kGridCell);
+            if (count >= static_cast<float>(kMostGridCells)) return kMostGridCells;
+            return count >= 1 ? static_cast<int>(count) : 1;
         };
         grid.columns = cells(grid.area.x1 - grid.area.x0);
         grid.rows = cells(grid.area.y1 - grid.area.y0);
@@ -452,7 +445,7 @@ private:
     }
 
     Point area_;
-    bool guardBand_;
+    bool guardBand_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
     std::vector<Piece> groupOpaque_;

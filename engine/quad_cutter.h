@@ -31,7 +31,8 @@ struct CutDraw {
 struct PixelMapping {
     Point scale{1, 1};
     Point offset;
-    // The surface's size in the draw's own units. Software GL takes a draw that reaches beyond it apart in its own way.
+    // The surface's size in the draw's own units. Software GL takes a draw that reaches beyond it apart in its own way;
+    // without a size, every run is drawn as it came.
     Point area;
     // Whether software GL leaves uncut a triangle that reaches a little beyond the surface, as it does in a window; in
     // a texture it cuts each at the surface's edges.
@@ -40,7 +41,8 @@ struct PixelMapping {
 
 // Cuts the quads of `vertices`, which is drawn from the picture that `coverage` describes; any other triangles pass
 // as they are. Opaque runs are made only when `mayReplace`: when the blend turns an opaque texel into the texel
-// itself. Runs may change the order of draws that cover no pixel in common.
+// itself. Runs may change the order of draws that cover no pixel in common, and leave out pieces wholly beyond the
+// surface that software GL would drop.
 void CutQuads(const Coverage& coverage, std::span<const Vertex> vertices, bool mayReplace, const PixelMapping& pixels,
               CutDraw& cut);
 

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CutDrawingTest,
 // and the blended rims go in a few runs, not in a pair for each sprite. Turned sprites that reach beyond the surface go
 // through software GL's clipper, which finds rectangles by where a draw began; so each sprite's middle and its rims
 // stay in the runs that they came in, each drawn alone.
-TEST(CutQuadsTest, DrawsOverlappingSpritesInFewRunsWithinTheSurfaceAndAsTheyCameBeyondIt) {
+TEST(CutQuadsTest, SharesRunsOfOverlappingSpritesWithinTheSurfaceAndKeepsThemBeyondIt) {
     const Picture picture = MakePicture();
     const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
     ASSERT_TRUE(coverage);
@@ -210,10 +210,42 @@ TEST(CutQuadsTest, DrawsOverlappingSpritesInFewRunsWithinTheSurfaceAndAsTheyCame
     const std::vector<Vertex> turned = Sprites(4, 0.1f);
     CutDraw turnedWithin;
     CutQuads(*coverage, turned, /*mayReplace=*/true, {.area = {2000, 2000}}, turnedWithin);
+    ASSERT_FALSE(turnedWithin.runs.empty());
     CutDraw beyond;
     CutQuads(*coverage, turned, /*mayReplace=*/true, {.area = {200, 200}}, beyond);
     EXPECT_EQ(beyond.vertices.size(), turnedWithin.vertices.size());
     EXPECT_GE(beyond.runs.size(), 3 * turnedWithin.runs.size());
+}
+
+// Small sprites in a row across a window's right edge: within it, partly beyond and wholly beyond. In a window, whose
+// clipper leaves them uncut, their run is shared and only the one wholly beyond is left out; in a texture, which
+// software GL cuts at its edges, the run is drawn whole, as it came.
+TEST(CutQuadsTest, LeavesOutOfASharedRunOnlyWhatLiesWhollyBeyondTheSurface) {
+    const Picture picture = MakePicture();
+    const auto coverage = Coverage::Of(picture.pixels.data(), picture.size);
+    ASSERT_TRUE(coverage);
+    const auto sprite = [](float x) { return Place({"", {x, 500}, {0.3f, 0.3f}, 0, kWhole}, {1, 1, 1, 1}); };
+    const auto cutVertices = [&](std::span<const Vertex> quads, const PixelMapping& pixels) {
+        CutDraw cut;
+        CutQuads(*coverage, quads, /*mayReplace=*/true, pixels, cut);
+        return cut.vertices.size();
+    };
+    std::vector<Vertex> row;
+    std::vector<std::size_t> alone;
+    for (const float x : {100.0f, 630.0f, 700.0f}) {
+        const auto quad = sprite(x);
+        row.insert(row.end(), quad.begin(), quad.end());
+        alone.push_back(cutVertices(quad, {.area = {2000, 2000}}));
+        ASSERT_GT(alone.back(), 0u);
+    }
+    struct Case {
+        bool guardBand;
+        std::size_t vertices;
+    };
+    for (const Case& kase : {Case{true, alone[0] + alone[1]}, Case{false, alone[0] + alone[1] + alone[2]}}) {
+        EXPECT_EQ(cutVertices(row, {.area = {640, 1136}, .guardBand = kase.guardBand}), kase.vertices)
+            << "guard band " << kase.guardBand;
+    }
 }
 
 TEST(CoverageTest, FindsTheVisibleBoundsAndTheLargestOpaqueRectangle) {
