@@ -187,8 +187,8 @@ public:
     void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
         // Without a surface, or with positions that are not numbers, its run is drawn as it came.
         const auto finite = [](const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); };
-        const bool quad = vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 &&
-                          std::ranges::all_of(vertices, finite);
+        const bool quad =
+            vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 && std::ranges::all_of(vertices, finite);
         const Bounds bounds = BoundsOf(vertices);
         pieces_.push_back({.bounds = bounds,
                            .first = vertices_.size(),
