@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/coverage.h"
+#include "engine/draw_batches.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kVerticesPerQuad = 6;
 // A linear filter reads the two texels about a sample point, which lies within half a texel of either. The cuts keep
 // a little further off, so that rounding in the rasteriser's interpolation cannot bring a texel across them.
 constexpr float kFilterReach = 0.5f;
@@ -29,42 +29,11 @@ constexpr float kSameShare = 1e-6f;
 // rectangle than that saves on a small one; and a triangle costs about as much to set up as a hundred pixels to
 // shade. So an opaque middle, or a run of opaque cells, is drawn unblended from this many pixels on.
 constexpr float kLeastOpaqueArea = 96 * 96;
-// Pieces are found among those that they may overlap through a grid of cells of about this size, with at most this
-// many cells a side.
-constexpr float kGridCell = 32;
-constexpr int kMostGridCells = 64;
-// Opaque pieces look back over at most this many blended ones for an overlap before they begin a new group.
-constexpr std::size_t kMostLookedBack = 256;
 // How far from texel for texel a quad may be and still be drawn as if it were, in texels: a linear filter then moves a
 // colour by at most 255 times this, which rounds away.
 constexpr float kAlignmentSlack = 1e-3f;
 // The corner that two triangles leave out may lie this far from where a parallelogram would have it, in pixels.
 constexpr float kParallelogramSlack = 1e-3f;
-
-struct Bounds {
-    float x0 = 0;
-    float y0 = 0;
-    float x1 = 0;
-    float y1 = 0;
-
-    // Pixels are sampled at their centres, so boxes that only touch share none.
-    bool Overlaps(const Bounds& other) const {
-        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-    }
-
-    void Include(const Bounds& other) {
-        x0 = std::min(x0, other.x0);
-        y0 = std::min(y0, other.y0);
-        x1 = std::max(x1, other.x1);
-        y1 = std::max(y1, other.y1);
-    }
-};
-
-Bounds BoundsOf(std::span<const Vertex> vertices) {
-    Bounds bounds{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
-    for (const Vertex& vertex : vertices) bounds.Include({vertex.x, vertex.y, vertex.x, vertex.y});
-    return bounds;
-}
 
 bool Same(const Vertex& a, const Vertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
@@ -172,293 +141,6 @@ Vertex Along(const Vertex& from, const Vertex& to, float share) {
     point.v = from.v + share * (to.v - from.v);
     return point;
 }
-
-// Sorts a draw's pieces into batches, unblended and blended by turns: software GL copies its whole drawing state, some
-// 33 KB kept until the frame is drawn, at every switch of the blending, and a map's overlapping sprites taken as they
-// come would switch at almost every one. The pieces are first grouped as they come (a group's opaque pieces ahead of
-// its blended ones) into runs of one sort and one filter, and what is sorted waits only for the earlier things that it
-// overlaps. Software GL finds the rectangles that it fills on a faster path, which rounds some colours the other way,
-// by how it takes each draw apart; so a run is split and shared only where each of its quads is looked at in any
-// company, and any other run is drawn whole and alone, as it came (docs/architecture.md gives the rules).
-class Batches {
-public:
-    explicit Batches(const PixelMapping& pixels) : area_(pixels.area), guardBand_(pixels.guardBand) {}
-
-    void Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
-        // Without a surface, or with positions that are not numbers, its run is drawn as it came.
-        const auto finite = [](const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); };
-        const bool quad =
-            vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 && std::ranges::all_of(vertices, finite);
-        const Bounds bounds = BoundsOf(vertices);
-        pieces_.push_back({.bounds = bounds,
-                           .first = vertices_.size(),
-                           .count = vertices.size(),
-                           .opaque = opaque,
-                           .exact = exact,
-                           .within = quad && Within(bounds),
-                           .paired = quad && Paired(vertices, bounds),
-                           .unseen = quad && Beyond(bounds)});
-        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    }
-
-    void AppendTo(CutDraw& cut) {
-        Group();
-        MakeUnits();
-        Sort();
-        bool open = false;     // Whether more pieces may join the last run.
-        bool clipped = false;  // Whether the last run is shared, and holds a piece not within the surface.
-        for (const std::size_t index : order_) {
-            const Unit& unit = units_[index];
-            const bool reaches = !unit.whole && !grouped_[unit.first].within;
-            const std::size_t most = (clipped || reaches ? kMostQuadsClipped : kMostQuadsWithin) * kVerticesPerQuad;
-            const CutDraw::Run* last = cut.runs.empty() ? nullptr : &cut.runs.back();
-            const bool joins = open && !unit.whole && last->opaque == unit.opaque && last->exact == unit.exact &&
-                               last->count + kVerticesPerQuad <= most;
-            if (!joins) {
-                cut.runs.push_back({.first = cut.vertices.size(), .opaque = unit.opaque, .exact = unit.exact});
-                clipped = false;
-            }
-            open = !unit.whole;
-            clipped = clipped || reaches;
-            for (std::size_t at = unit.first; at < unit.end; ++at) {
-                const Piece& piece = grouped_[at];
-                const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
-                cut.vertices.insert(cut.vertices.end(), from, from + static_cast<std::ptrdiff_t>(piece.count));
-                cut.runs.back().count += piece.count;
-            }
-        }
-    }
-
-private:
-    // Software GL takes up to 4096 vertices of a draw at once.
-    static constexpr std::size_t kMostQuadsWithin = 4096 / kVerticesPerQuad;
-    // A draw of at most this many quads that reaches beyond the surface goes through the clipper in one handful, or
-    // in handfuls of an even number of triangles.
-    static constexpr std::size_t kMostQuadsClipped = 15;
-    // Positions this near the surface's edge, in the draw's own units, may land beyond it once software GL has
-    // scaled them.
-    static constexpr float kEdge = 1.0f / 256;
-    // In a window, the clipper cuts only what reaches half the surface beyond its edges; this keeps well clear of that.
-    static constexpr float kUncutReach = 0.25f;
-    // What lies this far beyond, in surfaces, lies wholly outside what the clipper cuts.
-    static constexpr float kFarBeyond = 1;
-
-    struct Piece {
-        Bounds bounds;
-        std::size_t first = 0;  // Of its vertices.
-        std::size_t count = 0;
-        bool opaque = false;
-        bool exact = false;
-        bool within = false;  // A quad within the surface.
-        bool paired = false;  // A quad whose triangles the clipper passes on both or neither, whole.
-        bool unseen = false;  // A quad wholly beyond an edge of the surface, which the clipper drops.
-        bool left = false;    // Out of the draw, as unseen and not in a run drawn whole.
-    };
-
-    // What is sorted: grouped_[first, end), a run drawn whole and alone, or a piece that may share a draw.
-    struct Unit {
-        std::size_t first = 0;
-        std::size_t end = 0;
-        bool opaque = false;
-        bool exact = false;
-        bool whole = false;
-        int batch = 0;  // Even ones are drawn unblended.
-    };
-
-    bool Within(const Bounds& bounds) const {
-        return bounds.x0 > kEdge && bounds.x1 < area_.x - kEdge && bounds.y0 > kEdge && bounds.y1 < area_.y - kEdge;
-    }
-
-    bool Beyond(const Bounds& bounds) const {
-        return bounds.x1 < -kEdge || bounds.x0 > area_.x + kEdge || bounds.y1 < -kEdge || bounds.y0 > area_.y + kEdge;
-    }
-
-    // Within the surface, or a rectangle whose two triangles each span it from corner to corner, so that they lie
-    // beyond an edge both or neither, and that the clipper leaves uncut or drops.
-    bool Paired(std::span<const Vertex> six, const Bounds& bounds) const {
-        if (Within(bounds)) return true;
-        const auto atCorner = [&](const Vertex& vertex) {
-            return (vertex.x == bounds.x0 || vertex.x == bounds.x1) && (vertex.y == bounds.y0 || vertex.y == bounds.y1);
-        };
-        const auto opposite = [](const Vertex& a, const Vertex& b) { return a.x != b.x && a.y != b.y; };
-        const auto spans = [&](std::span<const Vertex> three) {
-            return opposite(three[0], three[1]) || opposite(three[0], three[2]) || opposite(three[1], three[2]);
-        };
-        if (!std::ranges::all_of(six, atCorner) || !spans(six.first(3)) || !spans(six.last(3))) return false;
-        const float width = area_.x;
-        const float height = area_.y;
-        const bool uncut = guardBand_ && bounds.x0 > -kUncutReach * width && bounds.x1 < (1 + kUncutReach) * width &&
-                           bounds.y0 > -kUncutReach * height && bounds.y1 < (1 + kUncutReach) * height;
-        const bool dropped = bounds.x1 < -kFarBeyond * width || bounds.x0 > (1 + kFarBeyond) * width ||
-                             bounds.y1 < -kFarBeyond * height || bounds.y0 > (1 + kFarBeyond) * height;
-        return uncut || dropped;
-    }
-
-    // Cells of the grid over all the pieces.
-    struct Grid {
-        Bounds area;
-        int columns = 1;
-        int rows = 1;
-        float cellWidth = 1;
-        float cellHeight = 1;
-
-        // Clamped before it becomes a whole number: a position far beyond the screen, or none at all, is at an edge.
-        static int Cell(float at, float from, float size, int count) {
-            const float cell = (at - from) / size;
-            return cell >= 0 ? static_cast<int>(std::min(cell, static_cast<float>(count - 1))) : 0;
-        }
-
-        template <typename Visit>
-        void EachCell(const Bounds& bounds, Visit visit) const {
-            const int right = Cell(bounds.x1, area.x0, cellWidth, columns);
-            const int top = Cell(bounds.y1, area.y0, cellHeight, rows);
-            for (int row = Cell(bounds.y0, area.y0, cellHeight, rows); row <= top; ++row) {
-                for (int column = Cell(bounds.x0, area.x0, cellWidth, columns); column <= right; ++column) {
-                    visit(static_cast<std::size_t>(row * columns + column));
-                }
-            }
-        }
-    };
-
-    // Into grouped_, in the order in which the groups are drawn.
-    void Group() {
-        grouped_.clear();
-        groupOpaque_.clear();
-        groupBlended_.clear();
-        Bounds allBlended;
-        for (const Piece& piece : pieces_) {
-            if (!piece.opaque) {
-                if (groupBlended_.empty()) allBlended = piece.bounds;
-                allBlended.Include(piece.bounds);
-                groupBlended_.push_back(piece);
-                continue;
-            }
-            const auto overlaps = [&](const Piece& earlier) { return piece.bounds.Overlaps(earlier.bounds); };
-            if (!groupBlended_.empty() && piece.bounds.Overlaps(allBlended) &&
-                (groupBlended_.size() > kMostLookedBack || std::ranges::any_of(groupBlended_, overlaps))) {
-                EndGroup();
-            }
-            groupOpaque_.push_back(piece);
-        }
-        EndGroup();
-    }
-
-    void EndGroup() {
-        grouped_.insert(grouped_.end(), groupOpaque_.begin(), groupOpaque_.end());
-        grouped_.insert(grouped_.end(), groupBlended_.begin(), groupBlended_.end());
-        groupOpaque_.clear();
-        groupBlended_.clear();
-    }
-
-    // Each run whole, or each of its pieces, where every quad of it is looked at in any draw.
-    void MakeUnits() {
-        units_.clear();
-        unitOf_.resize(grouped_.size());
-        for (std::size_t first = 0; first < grouped_.size();) {
-            const Piece& head = grouped_[first];
-            std::size_t end = first;
-            bool within = true;
-            bool paired = true;
-            for (; end < grouped_.size() && grouped_[end].opaque == head.opaque && grouped_[end].exact == head.exact;
-                 ++end) {
-                within = within && grouped_[end].within;
-                paired = paired && grouped_[end].paired;
-            }
-            const std::size_t pieces = end - first;  // Quads, where they may be shared.
-            const bool whole = !(within && pieces <= kMostQuadsWithin) && !(paired && pieces <= kMostQuadsClipped);
-            const std::size_t step = whole ? pieces : 1;
-            for (std::size_t at = first; at < end; at += step) {
-                grouped_[at].left = !whole && grouped_[at].paired && grouped_[at].unseen;
-                if (grouped_[at].left) continue;
-                for (std::size_t piece = at; piece < at + step; ++piece) unitOf_[piece] = units_.size();
-                units_.push_back(
-                    {.first = at, .end = at + step, .opaque = head.opaque, .exact = head.exact, .whole = whole});
-            }
-            first = end;
-        }
-    }
-
-    void Sort() {
-        order_.clear();
-        for (std::size_t index = 0; index < units_.size(); ++index) order_.push_back(index);
-        // Most draws are of one sort only, and keep their order.
-        const auto sameSort = [&](const Unit& unit) { return unit.opaque == units_.front().opaque; };
-        if (std::ranges::all_of(units_, sameSort)) return;
-
-        const Grid grid = MakeGrid();
-        ListPiecesByCell(grid);
-        checkedFor_.assign(grouped_.size(), grouped_.size());
-        for (std::size_t index = 0; index < units_.size(); ++index) units_[index].batch = BatchOf(index, grid);
-        std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return units_[index].batch; });
-    }
-
-    // The first batch of the unit's sort that may come after everything earlier that it overlaps.
-    int BatchOf(std::size_t index, const Grid& grid) {
-        const Unit& unit = units_[index];
-        int batch = 0;
-        for (std::size_t at = unit.first; at < unit.end; ++at) {
-            const Bounds& bounds = grouped_[at].bounds;
-            grid.EachCell(bounds, [&](std::size_t cell) {
-                for (std::size_t listed = cellStarts_[cell]; listed < cellStarts_[cell + 1]; ++listed) {
-                    const std::size_t earlier = cellPieces_[listed];
-                    if (earlier >= unit.first) break;  // Each cell lists its pieces in order.
-                    if (std::exchange(checkedFor_[earlier], at) == at) continue;
-                    if (!grouped_[earlier].bounds.Overlaps(bounds)) continue;
-                    const Unit& other = units_[unitOf_[earlier]];
-                    batch = std::max(batch, other.batch + (other.opaque == unit.opaque ? 0 : 1));
-                }
-            });
-        }
-        const int parity = unit.opaque ? 0 : 1;  // Even batches are drawn unblended.
-        return batch % 2 == parity ? batch : batch + 1;
-    }
-
-    Grid MakeGrid() const {
-        Grid grid{.area = grouped_.front().bounds};
-        for (const Piece& piece : grouped_) grid.area.Include(piece.bounds);
-        // Compared before it becomes a whole number: a draw may reach infinitely far, or be no number at all.
-        const auto cells = [](float length) {
-            const float count = std::ceil(length / kGridCell);
-            if (count >= static_cast<float>(kMostGridCells)) return kMostGridCells;
-            return count >= 1 ? static_cast<int>(count) : 1;
-        };
-        grid.columns = cells(grid.area.x1 - grid.area.x0);
-        grid.rows = cells(grid.area.y1 - grid.area.y0);
-        grid.cellWidth = std::max((grid.area.x1 - grid.area.x0) / static_cast<float>(grid.columns), 1.0f);
-        grid.cellHeight = std::max((grid.area.y1 - grid.area.y0) / static_cast<float>(grid.rows), 1.0f);
-        return grid;
-    }
-
-    // Counted first, then filled in, so that each cell's list stays in the pieces' order.
-    void ListPiecesByCell(const Grid& grid) {
-        cellStarts_.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
-        for (const Piece& piece : grouped_) {
-            if (!piece.left) grid.EachCell(piece.bounds, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
-        }
-        for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
-        cellPieces_.resize(cellStarts_.back());
-        fill_ = cellStarts_;
-        for (std::size_t at = 0; at < grouped_.size(); ++at) {
-            if (grouped_[at].left) continue;
-            grid.EachCell(grouped_[at].bounds, [&](std::size_t cell) { cellPieces_[fill_[cell]++] = at; });
-        }
-    }
-
-    Point area_;
-    bool guardBand_ = false;
-    std::vector<Vertex> vertices_;
-    std::vector<Piece> pieces_;
-    std::vector<Piece> groupOpaque_;
-    std::vector<Piece> groupBlended_;
-    std::vector<Piece> grouped_;
-    std::vector<Unit> units_;
-    std::vector<std::size_t> unitOf_;  // Of each grouped piece.
-    std::vector<std::size_t> order_;   // Of the units.
-    std::vector<std::size_t> cellStarts_;
-    std::vector<std::size_t> cellPieces_;
-    std::vector<std::size_t> fill_;
-    std::vector<std::size_t> checkedFor_;  // The piece for which each was last looked at.
-};
 
 class Cutter {
 public:
@@ -705,7 +387,7 @@ private:
     PixelMapping pixels_;
     CutDraw& cut_;
     bool exact_ = false;  // Of the quad being cut.
-    Batches batches_;
+    DrawBatches batches_;
     std::vector<float> across_;
     std::vector<float> up_;
     std::vector<Vertex> grid_;

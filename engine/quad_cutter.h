@@ -10,6 +10,8 @@ namespace engine {
 
 class Coverage;
 
+constexpr std::size_t kVerticesPerQuad = 6;  // Two triangles.
+
 // A draw's triangles, cut so that a software rasteriser fills, reads and mixes only the pixels that can change: the
 // wholly transparent margins of each picture are left out, and its wholly opaque inside, under an opaque colour, is
 // drawn without blending. Each pixel gets the colour that the uncut draw would have given it, but that a cut quad's

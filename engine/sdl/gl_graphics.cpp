@@ -350,11 +350,10 @@ private:
 
     // Whether one of the quads is a rectangle over every pixel of the surface.
     bool CoversSurface(std::span<const Vertex> vertices) const {
-        constexpr std::size_t kQuad = 6;
         const auto width = static_cast<float>(pass_.size.width);
         const auto height = static_cast<float>(pass_.size.height);
-        for (std::size_t first = 0; first + kQuad <= vertices.size(); first += kQuad) {
-            const auto quad = vertices.subspan(first, kQuad);
+        for (std::size_t first = 0; first + kVerticesPerQuad <= vertices.size(); first += kVerticesPerQuad) {
+            const auto quad = vertices.subspan(first, kVerticesPerQuad);
             const auto [left, right] = std::ranges::minmax(quad | std::views::transform(&Vertex::x));
             const auto [bottom, top] = std::ranges::minmax(quad | std::views::transform(&Vertex::y));
             const bool rectangle = std::ranges::all_of(quad, [&](const Vertex& vertex) {
