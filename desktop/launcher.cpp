@@ -13,12 +13,12 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdl/main_loop.h"
+#include "engine/sdl/window.h"
 #include "engine/settings.h"
 
 namespace desktop {
 namespace {
 
-constexpr int kLeastWindowSide = 160;
 constexpr int kGreatestWindowSide = 8192;
 
 struct Options {
@@ -55,11 +55,11 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, Options& o
     }
 }
 
-std::optional<int> ParseWindowSide(std::string_view text) {
+std::optional<int> ParseWindowSide(std::string_view text, int least) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole && side >= kLeastWindowSide && side <= kGreatestWindowSide ? std::optional(side) : std::nullopt;
+    return whole && side >= least && side <= kGreatestWindowSide ? std::optional(side) : std::nullopt;
 }
 
 bool LoadSettings(const std::string& path) {
@@ -81,11 +81,13 @@ bool FindResources() {
 
 std::optional<engine::Size> ReadWindowSize(std::string_view text) {
     if (const std::size_t cross = text.find('x'); cross != text.npos) {
-        const std::optional<int> width = ParseWindowSide(text.substr(0, cross));
-        const std::optional<int> height = ParseWindowSide(text.substr(cross + 1));
+        const auto [leastWidth, leastHeight] = engine::kLeastWindowSize;
+        const std::optional<int> width = ParseWindowSide(text.substr(0, cross), leastWidth);
+        const std::optional<int> height = ParseWindowSide(text.substr(cross + 1), leastHeight);
         if (width && height) return engine::Size{*width, *height};
     }
-    engine::Log("Bad window size \"{}\": give WxH, each from {} to {}", text, kLeastWindowSide, kGreatestWindowSide);
+    engine::Log("Bad window size \"{}\": give WxH, from {}x{} to {}x{}", text, engine::kLeastWindowSize.width,
+                engine::kLeastWindowSize.height, kGreatestWindowSide, kGreatestWindowSide);
     return std::nullopt;
 }
 

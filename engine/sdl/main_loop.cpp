@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -90,8 +91,7 @@ private:
             case SDL_WINDOWEVENT: return HandleWindow(event.window);
             case SDL_MOUSEBUTTONDOWN: return HandleButton(event.button, TouchPhase::Began);
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button, TouchPhase::Ended);
-            case SDL_MOUSEMOTION:
-                return engine_.SendTouch({TouchPhase::Moved, window_.ToPicture(event.motion.x, event.motion.y)});
+            case SDL_MOUSEMOTION: return SendMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
             case SDL_KEYDOWN: return HandleKeyDown(event.key);
             case SDL_KEYUP: return HandleKeyUp(event.key);
             case SDL_TEXTINPUT: return engine_.SendText(event.text.text);
@@ -106,7 +106,11 @@ private:
 
     // SDL captures the mouse while a button is down, so the release arrives even from outside the window.
     void HandleButton(const SDL_MouseButtonEvent& event, TouchPhase phase) {
-        if (event.button == SDL_BUTTON_LEFT) engine_.SendTouch({phase, window_.ToPicture(event.x, event.y)});
+        if (event.button == SDL_BUTTON_LEFT) SendMouse(phase, event.x, event.y);
+    }
+
+    void SendMouse(TouchPhase phase, int x, int y) {
+        if (const std::optional<Touch> touch = window_.TouchAt(phase, x, y)) engine_.SendTouch(*touch);
     }
 
     // The editing keys act as they go down, so that they repeat and keep their place among the typed letters.

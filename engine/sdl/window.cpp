@@ -97,6 +97,7 @@ bool Window::Create(Kind kind, std::optional<Size> size) {
     window_ = SDL_CreateWindow(settings().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, kLeastWindowSize.width, kLeastWindowSize.height);
     if (kind == Kind::Desktop) SetIcon(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
@@ -115,18 +116,34 @@ Size Window::DrawableSize() const {
 
 Box Window::Viewport() const { return Letterbox(pictureSize_, DrawableSize()); }
 
-Point Window::ToPicture(int mouseX, int mouseY) const {
+Window::ViewportPixel Window::InViewport(int mouseX, int mouseY) const {
     Size window;
     SDL_GetWindowSize(window_, &window.width, &window.height);
     const Size drawable = DrawableSize();
     const Box viewport = Viewport();
-    const int x = mouseX * drawable.width / window.width - viewport.x;
-    const int y = (window.height - mouseY) * drawable.height / window.height - viewport.y;
+    return {mouseX * drawable.width / window.width - viewport.x,
+            (window.height - mouseY) * drawable.height / window.height - viewport.y};
+}
 
+Point Window::ToPicture(int mouseX, int mouseY) const {
+    const auto [x, y] = InViewport(mouseX, mouseY);
+    const Box viewport = Viewport();
     // A finger cannot leave the screen, though a captured mouse can.
     const int pictureX = std::clamp(x * pictureSize_.width / viewport.width, 0, pictureSize_.width - 1);
     const int pictureY = std::clamp(y * pictureSize_.height / viewport.height, 1, pictureSize_.height);
     return {static_cast<float>(pictureX), static_cast<float>(pictureY)};
+}
+
+std::optional<Touch> Window::TouchAt(TouchPhase phase, int mouseX, int mouseY) {
+    if (phase == TouchPhase::Began) {
+        const auto [x, y] = InViewport(mouseX, mouseY);
+        const Box viewport = Viewport();
+        pressBeyond_ = x < 0 || x >= viewport.width || y < 1 || y > viewport.height;
+    }
+    const bool beyond = pressBeyond_;
+    if (phase == TouchPhase::Ended) pressBeyond_ = false;
+    if (beyond) return std::nullopt;
+    return Touch{phase, ToPicture(mouseX, mouseY)};
 }
 
 void Window::Present() {
@@ -151,7 +168,7 @@ Size PictureFor(Size window, Size drawable) {
     if (asked > kGreatestVirtualHeight && VirtualHeight(picture) < kGreatestVirtualHeight) {
         if (picture.height < drawable.height) {
             ++picture.height;
-        } else {
+        } else if (picture.width > 1) {
             --picture.width;
         }
     }

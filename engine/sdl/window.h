@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/application.h"
 #include "engine/geometry.h"
 
 struct SDL_Window;
 
 namespace engine {
+
+// Below this, in window pixels, the game's texts can no longer be read; a window manager may not make it smaller.
+constexpr Size kLeastWindowSize{240, 360};
 
 // A window and its GL context. The picture keeps the size that it had when the window opened, of a shape that the game
 // can lay out, and is letterboxed into the window.
@@ -33,8 +37,13 @@ public:
     // Where the picture now lies, in drawable pixels.
     Box Viewport() const;
 
-    // From the mouse's position in the window to picture pixels from the bottom left.
+    // From the mouse's position in the window to picture pixels from the bottom left, kept to the picture's edges.
     Point ToPicture(int mouseX, int mouseY) const;
+
+    // The touch that the mouse's left button makes, in picture pixels. A press that begins in a bar beside the
+    // picture touches nothing, and nor do its moves and its release; one that begins on the picture keeps its moves
+    // and its release, which a captured mouse may make beyond it, at the picture's edges.
+    std::optional<Touch> TouchAt(TouchPhase phase, int mouseX, int mouseY);
 
     // Shows the picture, once what the drawing has queued is drawn.
     void Present();
@@ -47,11 +56,19 @@ public:
 
 private:
     bool Create(Kind kind, std::optional<Size> size);
+    // The mouse's position in drawable pixels from the picture's bottom left. Rows count from 1 at the bottom to the
+    // picture's height at the top, as the mouse's count down from the window's top.
+    struct ViewportPixel {
+        int x = 0;
+        int y = 0;
+    };
+    ViewportPixel InViewport(int mouseX, int mouseY) const;
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Size pictureSize_;
+    bool pressBeyond_ = false;  // Whether the button went down in a bar.
     std::function<void()> flushPendingDraws_;
 };
 

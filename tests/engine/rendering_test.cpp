@@ -1,5 +1,9 @@
 #include <GLES2/gl2.h>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "engine/renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/texture.h"
@@ -133,6 +137,8 @@ TEST(WindowTest, PictureKeepsToTheShapesThatTheGameCanLayOut) {
     // Rounded to the taller side, so that the virtual screen comes out 1386 high and not 1385.
     EXPECT_EQ(PictureFor({400, 1200}, {400, 1200}), (Size{400, 867}));
     EXPECT_EQ(PictureFor({400, 1200}, {1400, 801}), (Size{369, 801}));
+    // A drawable of a pixel, which a window manager may make of a window, still gets a picture.
+    EXPECT_EQ(PictureFor({400, 1200}, {1, 1}), (Size{1, 1}));
 
     // Between them, and at them (the virtual height is rounded down), the window's own.
     for (const Size window :
@@ -169,6 +175,44 @@ TEST(WindowTest, MouseMapsIntoTheLetterboxedPicture) {
         // A captured mouse beyond the picture stays at its edge.
         EXPECT_EQ(mouse(-100, height / 2), (Point{0, static_cast<float>(height - height / 2)}));
         EXPECT_EQ(mouse(width + 100, -100), (Point{static_cast<float>(width - 1), static_cast<float>(height)}));
+    }
+}
+
+// A click in a bar is a click beside the game, though a captured mouse that leaves the picture while its press goes on
+// keeps aiming at the picture's edge.
+TEST(WindowTest, APressThatBeginsInABarTouchesNothing) {
+    struct Case {
+        Size window;
+        std::array<std::array<int, 2>, 2> bars;     // The mouse in the window, just beyond the picture's two sides.
+        std::array<std::array<int, 2>, 2> borders;  // And just on them.
+    };
+    for (const auto& [size, bars, borders] :
+         {Case{{1400, 800}, {{{432, 400}, {966, 400}}}, {{{433, 400}, {965, 400}}}},
+          Case{{400, 1200}, {{{200, 166}, {200, 1034}}}, {{{200, 167}, {200, 1033}}}}}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        auto window = Window::Open(Window::Kind::Offscreen, size);
+        ASSERT_TRUE(window);
+        const auto touch = [&](TouchPhase phase, std::array<int, 2> mouse) {
+            return window->TouchAt(phase, mouse[0], mouse[1]);
+        };
+        const auto picture = [&](std::array<int, 2> mouse) { return window->ToPicture(mouse[0], mouse[1]); };
+        for (std::size_t side = 0; side < 2; ++side) {
+            EXPECT_FALSE(touch(TouchPhase::Began, bars[side]));
+            EXPECT_FALSE(touch(TouchPhase::Moved, borders[side]));
+            EXPECT_FALSE(touch(TouchPhase::Ended, borders[side]));
+
+            // Begun on the picture, it aims beyond it and is let go there.
+            const std::array<int, 2> beyond = {2 * bars[side][0] - borders[side][0],
+                                               2 * bars[side][1] - borders[side][1]};
+            for (const auto& [phase, mouse] : {std::pair{TouchPhase::Began, borders[side]},
+                                               {TouchPhase::Moved, bars[side]},
+                                               {TouchPhase::Ended, beyond}}) {
+                const std::optional<Touch> made = touch(phase, mouse);
+                ASSERT_TRUE(made) << static_cast<int>(phase);
+                EXPECT_EQ(made->phase, phase);
+                EXPECT_EQ(made->position, picture(borders[side]));
+            }
+        }
     }
 }
 
