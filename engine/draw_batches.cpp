@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -26,15 +27,22 @@ constexpr float kUncutReach = 0.25f;
 // What lies this far beyond, in surfaces, lies wholly outside what the clipper cuts.
 constexpr float kFarBeyond = 1;
 
+bool Finite(const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); }
+
 }  // namespace
 
-// Cells of the grid over all the pieces.
+// Cells of the grid over all the pieces, each with a list of the pieces that reach into it.
 struct DrawBatches::Grid {
     Bounds area;
     int columns = 1;
     int rows = 1;
     float cellWidth = 1;
     float cellHeight = 1;
+    std::vector<std::size_t> starts;  // Of each cell's list, and the end of the last.
+    std::vector<std::size_t> listed;  // Indices of pieces, cell by cell.
+
+    static Grid Over(std::span<const Piece> pieces);
+    void List(std::span<const Piece> pieces);
 
     // Clamped before it becomes a whole number: a position far beyond the screen, or none at all, is at an edge.
     static int Cell(float at, float from, float size, int count) {
@@ -61,17 +69,21 @@ void DrawBatches::Bounds::Include(const Bounds& other) {
     y1 = std::max(y1, other.y1);
 }
 
+// A piece with a position that is no number, or infinitely far, might cover any pixel, so it is taken to cover them
+// all: what comes after it keeps its order with it.
 DrawBatches::Bounds DrawBatches::BoundsOf(std::span<const Vertex> vertices) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    if (!std::ranges::all_of(vertices, Finite)) return {-kFar, -kFar, kFar, kFar};
     Bounds bounds{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
     for (const Vertex& vertex : vertices) bounds.Include({vertex.x, vertex.y, vertex.x, vertex.y});
     return bounds;
 }
 
 void DrawBatches::Add(std::span<const Vertex> vertices, bool opaque, bool exact) {
-    // Without a surface, or with positions that are not numbers, its run is drawn as it came.
-    const auto finite = [](const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); };
+    // Only a quad of finite positions on a surface of known size may leave its run to share a draw: a run that holds
+    // any other piece is sorted whole and drawn alone.
     const bool quad =
-        vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 && std::ranges::all_of(vertices, finite);
+        vertices.size() == kVerticesPerQuad && area_.x > 0 && area_.y > 0 && std::ranges::all_of(vertices, Finite);
     const Bounds bounds = BoundsOf(vertices);
     pieces_.push_back({.bounds = bounds,
                        .first = vertices_.size(),
@@ -84,11 +96,11 @@ void DrawBatches::Add(std::span<const Vertex> vertices, bool opaque, bool exact)
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
-void DrawBatches::AppendTo(CutDraw& cut) {
-    Group();
-    MakeUnits();
-    Sort();
-    Emit(cut);
+void DrawBatches::AppendTo(CutDraw& cut) const {
+    Grouped grouped{.pieces = Group()};
+    MakeUnits(grouped);
+    const std::vector<std::size_t> order = Sort(grouped);
+    Emit(grouped, order, cut);
 }
 
 bool DrawBatches::Within(const Bounds& bounds) const {
@@ -123,91 +135,97 @@ bool DrawBatches::Paired(std::span<const Vertex> six, const Bounds& bounds) cons
     return (guardBand_ && inside(kUncutReach)) || outside(kFarBeyond);
 }
 
-// Into grouped_, in the order in which the groups are drawn.
-void DrawBatches::Group() {
-    grouped_.clear();
-    groupOpaque_.clear();
-    groupBlended_.clear();
+// In the order in which the groups are drawn.
+std::vector<DrawBatches::Piece> DrawBatches::Group() const {
+    std::vector<Piece> grouped;
+    grouped.reserve(pieces_.size());
+    std::vector<Piece> opaque;
+    std::vector<Piece> blended;
+    const auto endGroup = [&] {
+        grouped.insert(grouped.end(), opaque.begin(), opaque.end());
+        grouped.insert(grouped.end(), blended.begin(), blended.end());
+        opaque.clear();
+        blended.clear();
+    };
     Bounds allBlended;
     for (const Piece& piece : pieces_) {
         if (!piece.opaque) {
-            if (groupBlended_.empty()) allBlended = piece.bounds;
+            if (blended.empty()) allBlended = piece.bounds;
             allBlended.Include(piece.bounds);
-            groupBlended_.push_back(piece);
+            blended.push_back(piece);
             continue;
         }
         const auto overlaps = [&](const Piece& earlier) { return piece.bounds.Overlaps(earlier.bounds); };
-        if (!groupBlended_.empty() && piece.bounds.Overlaps(allBlended) &&
-            (groupBlended_.size() > kMostLookedBack || std::ranges::any_of(groupBlended_, overlaps))) {
-            EndGroup();
+        if (!blended.empty() && piece.bounds.Overlaps(allBlended) &&
+            (blended.size() > kMostLookedBack || std::ranges::any_of(blended, overlaps))) {
+            endGroup();
         }
-        groupOpaque_.push_back(piece);
+        opaque.push_back(piece);
     }
-    EndGroup();
-}
-
-void DrawBatches::EndGroup() {
-    grouped_.insert(grouped_.end(), groupOpaque_.begin(), groupOpaque_.end());
-    grouped_.insert(grouped_.end(), groupBlended_.begin(), groupBlended_.end());
-    groupOpaque_.clear();
-    groupBlended_.clear();
+    endGroup();
+    return grouped;
 }
 
 // Each run whole, or each of its pieces, where every quad of it is looked at in any draw.
-void DrawBatches::MakeUnits() {
-    units_.clear();
-    unitOf_.resize(grouped_.size());
-    for (std::size_t first = 0; first < grouped_.size();) {
-        const Piece& head = grouped_[first];
+void DrawBatches::MakeUnits(Grouped& grouped) {
+    std::vector<Piece>& pieces = grouped.pieces;
+    grouped.unitOf.resize(pieces.size());
+    for (std::size_t first = 0; first < pieces.size();) {
+        const Piece& head = pieces[first];
         std::size_t end = first;
         bool within = true;
         bool paired = true;
-        for (; end < grouped_.size() && grouped_[end].opaque == head.opaque && grouped_[end].exact == head.exact;
-             ++end) {
-            within = within && grouped_[end].within;
-            paired = paired && grouped_[end].paired;
+        for (; end < pieces.size() && pieces[end].opaque == head.opaque && pieces[end].exact == head.exact; ++end) {
+            within = within && pieces[end].within;
+            paired = paired && pieces[end].paired;
         }
-        const std::size_t pieces = end - first;  // Quads, where they may be shared.
-        const bool whole = !(within && pieces <= kMostQuadsWithin) && !(paired && pieces <= kMostQuadsClipped);
-        const std::size_t step = whole ? pieces : 1;
+        const std::size_t count = end - first;  // Quads, where they may be shared.
+        const bool whole = !(within && count <= kMostQuadsWithin) && !(paired && count <= kMostQuadsClipped);
+        const std::size_t step = whole ? count : 1;
         for (std::size_t at = first; at < end; at += step) {
-            grouped_[at].left = !whole && grouped_[at].paired && grouped_[at].unseen;
-            if (grouped_[at].left) continue;
-            for (std::size_t piece = at; piece < at + step; ++piece) unitOf_[piece] = units_.size();
-            units_.push_back(
+            pieces[at].leftOut = !whole && pieces[at].paired && pieces[at].unseen;
+            if (pieces[at].leftOut) continue;
+            for (std::size_t piece = at; piece < at + step; ++piece) grouped.unitOf[piece] = grouped.units.size();
+            grouped.units.push_back(
                 {.first = at, .end = at + step, .opaque = head.opaque, .exact = head.exact, .whole = whole});
         }
         first = end;
     }
 }
 
-void DrawBatches::Sort() {
-    order_.clear();
-    for (std::size_t index = 0; index < units_.size(); ++index) order_.push_back(index);
+// The order in which the units are drawn.
+std::vector<std::size_t> DrawBatches::Sort(Grouped& grouped) {
+    std::vector<Unit>& units = grouped.units;
+    std::vector<std::size_t> order(units.size());
+    for (std::size_t index = 0; index < units.size(); ++index) order[index] = index;
     // Most draws are of one sort only, and keep their order.
-    const auto sameSort = [&](const Unit& unit) { return unit.opaque == units_.front().opaque; };
-    if (std::ranges::all_of(units_, sameSort)) return;
+    const auto sameSort = [&](const Unit& unit) { return unit.opaque == units.front().opaque; };
+    if (std::ranges::all_of(units, sameSort)) return order;
 
-    const Grid grid = MakeGrid();
-    ListPiecesByCell(grid);
-    checkedFor_.assign(grouped_.size(), grouped_.size());
-    for (std::size_t index = 0; index < units_.size(); ++index) units_[index].batch = BatchOf(index, grid);
-    std::ranges::stable_sort(order_, {}, [&](std::size_t index) { return units_[index].batch; });
+    const Grid grid = Grid::Over(grouped.pieces);
+    // The piece for which each was last looked at.
+    std::vector<std::size_t> checkedFor(grouped.pieces.size(), grouped.pieces.size());
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        units[index].batch = BatchOf(index, grouped, grid, checkedFor);
+    }
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return units[index].batch; });
+    return order;
 }
 
 // The first batch of the unit's sort that may come after everything earlier that it overlaps.
-int DrawBatches::BatchOf(std::size_t index, const Grid& grid) {
-    const Unit& unit = units_[index];
+int DrawBatches::BatchOf(std::size_t index, const Grouped& grouped, const Grid& grid,
+                         std::vector<std::size_t>& checkedFor) {
+    const Unit& unit = grouped.units[index];
     int batch = 0;
     for (std::size_t at = unit.first; at < unit.end; ++at) {
-        const Bounds& bounds = grouped_[at].bounds;
+        const Bounds& bounds = grouped.pieces[at].bounds;
         grid.EachCell(bounds, [&](std::size_t cell) {
-            for (std::size_t listed = cellStarts_[cell]; listed < cellStarts_[cell + 1]; ++listed) {
-                const std::size_t earlier = cellPieces_[listed];
+            for (std::size_t listed = grid.starts[cell]; listed < grid.starts[cell + 1]; ++listed) {
+                const std::size_t earlier = grid.listed[listed];
                 if (earlier >= unit.first) break;  // Each cell lists its pieces in order.
-                if (std::exchange(checkedFor_[earlier], at) == at) continue;
-                if (!grouped_[earlier].bounds.Overlaps(bounds)) continue;
-                const Unit& other = units_[unitOf_[earlier]];
+                if (std::exchange(checkedFor[earlier], at) == at) continue;
+                if (!grouped.pieces[earlier].bounds.Overlaps(bounds)) continue;
+                const Unit& other = grouped.units[grouped.unitOf[earlier]];
                 batch = std::max(batch, other.batch + (other.opaque == unit.opaque ? 0 : 1));
             }
         });
@@ -216,9 +234,9 @@ int DrawBatches::BatchOf(std::size_t index, const Grid& grid) {
     return batch % 2 == parity ? batch : batch + 1;
 }
 
-DrawBatches::Grid DrawBatches::MakeGrid() const {
-    Grid grid{.area = grouped_.front().bounds};
-    for (const Piece& piece : grouped_) grid.area.Include(piece.bounds);
+DrawBatches::Grid DrawBatches::Grid::Over(std::span<const Piece> pieces) {
+    Grid grid{.area = pieces.front().bounds};
+    for (const Piece& piece : pieces) grid.area.Include(piece.bounds);
     // Compared before it becomes a whole number: a draw may reach infinitely far, or be no number at all.
     const auto cells = [](float length) {
         const float count = std::ceil(length / kGridCell);
@@ -229,32 +247,33 @@ DrawBatches::Grid DrawBatches::MakeGrid() const {
     grid.rows = cells(grid.area.y1 - grid.area.y0);
     grid.cellWidth = std::max((grid.area.x1 - grid.area.x0) / static_cast<float>(grid.columns), 1.0f);
     grid.cellHeight = std::max((grid.area.y1 - grid.area.y0) / static_cast<float>(grid.rows), 1.0f);
+    grid.List(pieces);
     return grid;
 }
 
 // Counted first, then filled in, so that each cell's list stays in the pieces' order.
-void DrawBatches::ListPiecesByCell(const Grid& grid) {
-    cellStarts_.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
-    for (const Piece& piece : grouped_) {
-        if (!piece.left) grid.EachCell(piece.bounds, [&](std::size_t cell) { ++cellStarts_[cell + 1]; });
+void DrawBatches::Grid::List(std::span<const Piece> pieces) {
+    starts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (const Piece& piece : pieces) {
+        if (!piece.leftOut) EachCell(piece.bounds, [&](std::size_t cell) { ++starts[cell + 1]; });
     }
-    for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
-    cellPieces_.resize(cellStarts_.back());
-    fill_ = cellStarts_;
-    for (std::size_t at = 0; at < grouped_.size(); ++at) {
-        if (grouped_[at].left) continue;
-        grid.EachCell(grouped_[at].bounds, [&](std::size_t cell) { cellPieces_[fill_[cell]++] = at; });
+    for (std::size_t cell = 1; cell < starts.size(); ++cell) starts[cell] += starts[cell - 1];
+    listed.resize(starts.back());
+    std::vector<std::size_t> next = starts;  // Where each cell's next piece goes.
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        if (pieces[at].leftOut) continue;
+        EachCell(pieces[at].bounds, [&](std::size_t cell) { listed[next[cell]++] = at; });
     }
 }
 
 // A unit drawn whole goes alone; the others share a run while they are of one sort and one filter, up to a number of
 // quads that is smaller once the run reaches beyond the surface.
-void DrawBatches::Emit(CutDraw& cut) const {
+void DrawBatches::Emit(const Grouped& grouped, std::span<const std::size_t> order, CutDraw& cut) const {
     bool open = false;     // Whether more pieces may join the last run.
     bool clipped = false;  // Whether the last run is shared, and holds a piece not within the surface.
-    for (const std::size_t index : order_) {
-        const Unit& unit = units_[index];
-        const bool reaches = !unit.whole && !grouped_[unit.first].within;
+    for (const std::size_t index : order) {
+        const Unit& unit = grouped.units[index];
+        const bool reaches = !unit.whole && !grouped.pieces[unit.first].within;
         const std::size_t most = (clipped || reaches ? kMostQuadsClipped : kMostQuadsWithin) * kVerticesPerQuad;
         const CutDraw::Run* last = cut.runs.empty() ? nullptr : &cut.runs.back();
         const bool joins = open && !unit.whole && last->opaque == unit.opaque && last->exact == unit.exact &&
@@ -266,7 +285,7 @@ void DrawBatches::Emit(CutDraw& cut) const {
         open = !unit.whole;
         clipped = clipped || reaches;
         for (std::size_t at = unit.first; at < unit.end; ++at) {
-            const Piece& piece = grouped_[at];
+            const Piece& piece = grouped.pieces[at];
             const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(piece.first);
             cut.vertices.insert(cut.vertices.end(), from, from + static_cast<std::ptrdiff_t>(piece.count));
             cut.runs.back().count += piece.count;

@@ -11,11 +11,14 @@ namespace engine {
 
 // Sorts a cut draw's pieces into batches, unblended and blended by turns: software GL copies its whole drawing state,
 // some 33 KB kept until the frame is drawn, at every switch of the blending, and a map's overlapping sprites taken as
-// they come would switch at almost every one. The pieces are first grouped as they come (a group's opaque pieces
-// ahead of its blended ones) into runs of one sort and one filter, and what is sorted waits only for the earlier
-// things that it overlaps. Software GL finds the rectangles that it fills on a faster path, which rounds some colours
-// the other way, by how it takes each draw apart; so a run is split and shared only where each of its quads is looked
-// at in any company, and any other run is drawn whole and alone, as it came (docs/architecture.md gives the rules).
+// they come would switch at almost every one.
+//
+// The pieces are grouped before they are sorted, so that they come in the same runs as before there were batches (a
+// group's opaque pieces ahead of its blended ones, in runs of one sort and one filter): software GL fills some
+// rectangles on a faster path that rounds colours the other way, and which ones follows how the draws are made, so the
+// same runs fill the same pixels, at the memory that the batches save. A run is then split, and its pieces each wait
+// only for the earlier things that they overlap and share draws with others, where every quad of it is looked at in any
+// company; any other run is sorted whole and drawn alone (docs/architecture.md gives the rules).
 class DrawBatches {
 public:
     explicit DrawBatches(const PixelMapping& pixels) : area_(pixels.area), guardBand_(pixels.guardBand) {}
@@ -24,7 +27,7 @@ public:
     void Add(std::span<const Vertex> vertices, bool opaque, bool exact);
 
     // The runs, in the order in which they are drawn.
-    void AppendTo(CutDraw& cut);
+    void AppendTo(CutDraw& cut) const;
 
 private:
     struct Bounds {
@@ -47,13 +50,14 @@ private:
         std::size_t count = 0;
         bool opaque = false;
         bool exact = false;
-        bool within = false;  // A quad within the surface.
-        bool paired = false;  // A quad whose triangles the clipper passes on both or neither, whole.
-        bool unseen = false;  // A quad wholly beyond an edge of the surface, which the clipper drops.
-        bool left = false;    // Out of the draw, as unseen and not in a run drawn whole.
+        bool within = false;   // A quad within the surface.
+        bool paired = false;   // A quad whose triangles the clipper passes on both or neither, whole.
+        bool unseen = false;   // A quad wholly beyond an edge of the surface, which the clipper drops.
+        bool leftOut = false;  // Not drawn: unseen, in a run that is split.
     };
 
-    // What is sorted: grouped_[first, end), a run drawn whole and alone, or a piece that may share a draw.
+    // What is sorted: pieces [first, end) of the grouped ones, a run drawn whole and alone, or a piece that may share a
+    // draw.
     struct Unit {
         std::size_t first = 0;
         std::size_t end = 0;
@@ -63,6 +67,13 @@ private:
         int batch = 0;  // Even ones are drawn unblended.
     };
 
+    // The draw's pieces in the order of their groups, and what is sorted of them.
+    struct Grouped {
+        std::vector<Piece> pieces;
+        std::vector<Unit> units;
+        std::vector<std::size_t> unitOf;  // Of each piece.
+    };
+
     struct Grid;
 
     static Bounds BoundsOf(std::span<const Vertex> vertices);
@@ -70,29 +81,17 @@ private:
     bool Beyond(const Bounds& bounds) const;
     bool Paired(std::span<const Vertex> six, const Bounds& bounds) const;
 
-    void Group();
-    void EndGroup();
-    void MakeUnits();
-    void Sort();
-    int BatchOf(std::size_t index, const Grid& grid);
-    Grid MakeGrid() const;
-    void ListPiecesByCell(const Grid& grid);
-    void Emit(CutDraw& cut) const;
+    std::vector<Piece> Group() const;
+    static void MakeUnits(Grouped& grouped);
+    static std::vector<std::size_t> Sort(Grouped& grouped);
+    static int BatchOf(std::size_t index, const Grouped& grouped, const Grid& grid,
+                       std::vector<std::size_t>& checkedFor);
+    void Emit(const Grouped& grouped, std::span<const std::size_t> order, CutDraw& cut) const;
 
     Point area_;
     bool guardBand_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
-    std::vector<Piece> groupOpaque_;
-    std::vector<Piece> groupBlended_;
-    std::vector<Piece> grouped_;
-    std::vector<Unit> units_;
-    std::vector<std::size_t> unitOf_;  // Of each grouped piece.
-    std::vector<std::size_t> order_;   // Of the units.
-    std::vector<std::size_t> cellStarts_;
-    std::vector<std::size_t> cellPieces_;
-    std::vector<std::size_t> fill_;
-    std::vector<std::size_t> checkedFor_;  // The piece for which each was last looked at.
 };
 
 }  // namespace engine

@@ -7,11 +7,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <ranges>
 #include <vector>
 
 #include "engine/coverage.h"
+#include "engine/draw_batches.h"
 #include "engine/quad_cutter.h"
 #include "engine/renderer.h"
 #include "engine/texture.h"
@@ -245,6 +247,41 @@ TEST(CutQuadsTest, LeavesOutOfASharedRunOnlyWhatLiesWhollyBeyondTheSurface) {
     for (const Case& kase : {Case{true, alone[0] + alone[1]}, Case{false, alone[0] + alone[1] + alone[2]}}) {
         EXPECT_EQ(cutVertices(row, {.area = {640, 1136}, .guardBand = kase.guardBand}), kase.vertices)
             << "guard band " << kase.guardBand;
+    }
+}
+
+// A piece with a position that is no number, or infinitely far, might cover any pixel. Ahead of a blended piece and an
+// opaque one over it, it must not let the opaque one go ahead of the blended one, as if they were apart.
+TEST(DrawBatchesTest, APieceOfNoKnownPlaceKeepsTheOrderOfThoseAfterIt) {
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    // A square from (100, 100) to (200, 200); u tells the pieces apart.
+    const auto square = [](float u) {
+        const std::array<Vertex, kVerticesPerQuad> six = {Vertex{100, 100, u, 0}, {200, 100, u, 0}, {200, 200, u, 0},
+                                                          Vertex{100, 100, u, 0}, {200, 200, u, 0}, {100, 200, u, 0}};
+        return six;
+    };
+    struct Case {
+        std::size_t vertex;  // Of the first piece, which is put nowhere known.
+        Point at;
+    };
+    for (const auto& [vertex, at] : {Case{0, {kNoNumber, 100}}, Case{5, {100, kNoNumber}}, Case{0, {kFar, 100}}}) {
+        SCOPED_TRACE(testing::Message() << "vertex " << vertex << " at " << at.x << ", " << at.y);
+        auto nowhere = square(1);
+        nowhere[vertex].x = at.x;
+        nowhere[vertex].y = at.y;
+        DrawBatches batches({.area = {640, 1136}});
+        batches.Add(nowhere, /*opaque=*/false, /*exact=*/false);
+        batches.Add(square(2), /*opaque=*/false, /*exact=*/false);
+        batches.Add(square(3), /*opaque=*/true, /*exact=*/false);
+        CutDraw cut;
+        batches.AppendTo(cut);
+
+        std::vector<float> order;  // Of the pieces, by their first vertices.
+        for (std::size_t first = 0; first < cut.vertices.size(); first += kVerticesPerQuad) {
+            order.push_back(cut.vertices[first].u);
+        }
+        EXPECT_EQ(order, (std::vector<float>{1, 2, 3}));
     }
 }
 
