@@ -22,7 +22,8 @@ if(ZINGBOLT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
-    # Every program of this build gets the sanitizers' defaults that sanitizer_defaults.cpp gives.
+    # Every program of this build gets the sanitizers' defaults that sanitizer_defaults.cpp gives: as objects of their
+    # own, for a member of a static library that nothing calls would be left out of the link.
     add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
     link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizer_defaults>")
 endif()

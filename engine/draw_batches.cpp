@@ -31,7 +31,8 @@ bool Finite(const Vertex& vertex) { return std::isfinite(vertex.x) && std::isfin
 
 }  // namespace
 
-// Cells of the grid over all the pieces, each with a list of the pieces that reach into it.
+// Cells of the grid over the pieces of known place, each with a list of the pieces that reach into it, but those left
+// out. A piece of no known place reaches into every cell.
 struct DrawBatches::Grid {
     Bounds area;
     int columns = 1;
@@ -71,6 +72,10 @@ void DrawBatches::Bounds::Include(const Bounds& other) {
 
 // A piece with a position that is no number, or infinitely far, might cover any pixel, so it is taken to cover them
 // all: what comes after it keeps its order with it.
+bool DrawBatches::Bounds::Finite() const {
+    return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+}
+
 DrawBatches::Bounds DrawBatches::BoundsOf(std::span<const Vertex> vertices) {
     constexpr float kFar = std::numeric_limits<float>::infinity();
     if (!std::ranges::all_of(vertices, Finite)) return {-kFar, -kFar, kFar, kFar};
@@ -235,9 +240,16 @@ int DrawBatches::BatchOf(std::size_t index, const Grouped& grouped, const Grid& 
 }
 
 DrawBatches::Grid DrawBatches::Grid::Over(std::span<const Piece> pieces) {
-    Grid grid{.area = pieces.front().bounds};
-    for (const Piece& piece : pieces) grid.area.Include(piece.bounds);
-    // Compared before it becomes a whole number: a draw may reach infinitely far, or be no number at all.
+    // One piece of no known place would make every cell one, and the sort take the square of the pieces' count.
+    Grid grid;
+    bool placed = false;
+    for (const Piece& piece : pieces) {
+        if (!piece.bounds.Finite()) continue;
+        if (!std::exchange(placed, true)) grid.area = piece.bounds;
+        grid.area.Include(piece.bounds);
+    }
+    if (!placed) grid.area = {0, 0, 1, 1};
+    // Compared before it becomes a whole number: positions far apart may be an infinite length apart.
     const auto cells = [](float length) {
         const float count = std::ceil(length / kGridCell);
         if (count >= static_cast<float>(kMostGridCells)) return kMostGridCells;

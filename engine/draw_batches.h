@@ -13,12 +13,13 @@ namespace engine {
 // some 33 KB kept until the frame is drawn, at every switch of the blending, and a map's overlapping sprites taken as
 // they come would switch at almost every one.
 //
-// The pieces are grouped before they are sorted, so that they come in the same runs as before there were batches (a
-// group's opaque pieces ahead of its blended ones, in runs of one sort and one filter): software GL fills some
-// rectangles on a faster path that rounds colours the other way, and which ones follows how the draws are made, so the
-// same runs fill the same pixels, at the memory that the batches save. A run is then split, and its pieces each wait
-// only for the earlier things that they overlap and share draws with others, where every quad of it is looked at in any
-// company; any other run is sorted whole and drawn alone (docs/architecture.md gives the rules).
+// The pieces are grouped before they are sorted, so that a draw keeps the runs that it had when each group was drawn in
+// turn: a group's opaque pieces ahead of its blended ones, in runs of one sort and one filter. Software GL fills some
+// rectangles on a faster path that rounds colours the other way, and which ones depends on how each draw is taken
+// apart; so the same runs give the same pixels, while the batches save the memory. Only a run whose every quad software
+// GL looks at on its own, in whatever draw it comes, is then split: its pieces each wait only for the earlier pieces
+// that they overlap, and share draws with others. Any other run is sorted whole and drawn alone (docs/architecture.md
+// gives the rules).
 class DrawBatches {
 public:
     explicit DrawBatches(const PixelMapping& pixels) : area_(pixels.area), guardBand_(pixels.guardBand) {}
@@ -42,6 +43,7 @@ private:
         }
 
         void Include(const Bounds& other);
+        bool Finite() const;
     };
 
     struct Piece {

@@ -97,8 +97,10 @@ bool Window::Create(Kind kind, std::optional<Size> size) {
     window_ = SDL_CreateWindow(settings().windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_, kLeastWindowSize.width, kLeastWindowSize.height);
-    if (kind == Kind::Desktop) SetIcon(window_);
+    if (kind == Kind::Desktop) {
+        SetIcon(window_);
+        SDL_SetWindowMinimumSize(window_, kLeastWindowSize.width, kLeastWindowSize.height);
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
     ChooseVsync(window_);

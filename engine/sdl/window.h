@@ -12,7 +12,8 @@ struct SDL_Window;
 
 namespace engine {
 
-// Below this, in window pixels, the game's texts can no longer be read; a window manager may not make it smaller.
+// Below this, in window pixels, the game's texts can no longer be read: the window manager is asked to keep a window at
+// least this large, and --window asks for no less.
 constexpr Size kLeastWindowSize{240, 360};
 
 // A window and its GL context. The picture keeps the size that it had when the window opened, of a shape that the game
@@ -56,8 +57,8 @@ public:
 
 private:
     bool Create(Kind kind, std::optional<Size> size);
-    // The mouse's position in drawable pixels from the picture's bottom left. Rows count from 1 at the bottom to the
-    // picture's height at the top, as the mouse's count down from the window's top.
+    // The mouse's position in drawable pixels from the viewport's bottom left. Rows count from 1 at the bottom to the
+    // viewport's height at the top, because the mouse counts rows from 0 at the window's top.
     struct ViewportPixel {
         int x = 0;
         int y = 0;
@@ -78,7 +79,7 @@ Box Letterbox(Size picture, Size area);
 // The picture for a window asked for at one size, whose drawable has come out at another: the largest box of the
 // window's shape in the drawable, or of the nearest shape that the game can lay out, which is 640 : 960 for a wider
 // window and 640 : 1386 for a narrower one. As the game rounds its virtual height down, a window is narrower only
-// once that would come out above 1386.
+// once that would come out above 1386. The picture is never less than a pixel each way.
 Size PictureFor(Size window, Size drawable);
 
 }  // namespace engine

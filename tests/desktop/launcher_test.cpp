@@ -39,7 +39,7 @@ protected:
 TEST_F(LauncherTest, BadInputGivesOneLineAndAFailure) {
     setenv("SDL_VIDEODRIVER", "none-such", 1);
     ExpectRefusal({"--fullscreen"}, "--fullscreen");
-    for (const char* size : {"640", "640x", "0x0", "640x960x2", "99999999999x960", "wide"}) {
+    for (const char* size : {"640", "640x", "0x0", "640x960x2", "99999999999x960", "wide", "239x360", "240x359"}) {
         ExpectRefusal({"--window", size}, "Bad window size");
     }
     ExpectRefusal({"--settings", "no-such-file.json"}, "cannot be read");
@@ -50,6 +50,7 @@ TEST_F(LauncherTest, BadInputGivesOneLineAndAFailure) {
     ExpectRefusal({}, "resource folder");
     engine::SetResourceFolder(folder.Path());
     ExpectRefusal({}, "OpenGL");
+    ExpectRefusal({"--window", "240x360"}, "OpenGL");  // The least size is taken, and the window is tried.
     engine::SetResourceFolder(resources);
 }
 

@@ -251,29 +251,33 @@ TEST(CutQuadsTest, LeavesOutOfASharedRunOnlyWhatLiesWhollyBeyondTheSurface) {
 }
 
 // A piece with a position that is no number, or infinitely far, might cover any pixel. Ahead of a blended piece and an
-// opaque one over it, it must not let the opaque one go ahead of the blended one, as if they were apart.
+// opaque one, over it or apart from it, it must not let the opaque one go ahead of either, as if they were apart.
 TEST(DrawBatchesTest, APieceOfNoKnownPlaceKeepsTheOrderOfThoseAfterIt) {
     constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
     constexpr float kFar = std::numeric_limits<float>::infinity();
-    // A square from (100, 100) to (200, 200); u tells the pieces apart.
-    const auto square = [](float u) {
-        const std::array<Vertex, kVerticesPerQuad> six = {Vertex{100, 100, u, 0}, {200, 100, u, 0}, {200, 200, u, 0},
-                                                          Vertex{100, 100, u, 0}, {200, 200, u, 0}, {100, 200, u, 0}};
+    // A square 100 wide from (left, 100); u tells the pieces apart.
+    const auto square = [](float u, float left) {
+        const float right = left + 100;
+        const std::array<Vertex, kVerticesPerQuad> six = {Vertex{left, 100, u, 0}, {right, 100, u, 0},
+                                                          {right, 200, u, 0},      {left, 100, u, 0},
+                                                          {right, 200, u, 0},      {left, 200, u, 0}};
         return six;
     };
     struct Case {
         std::size_t vertex;  // Of the first piece, which is put nowhere known.
         Point at;
+        float opaqueLeft;  // Over the blended piece, or apart from it.
     };
-    for (const auto& [vertex, at] : {Case{0, {kNoNumber, 100}}, Case{5, {100, kNoNumber}}, Case{0, {kFar, 100}}}) {
+    for (const auto& [vertex, at, opaqueLeft] : {Case{0, {kNoNumber, 100}, 100}, Case{0, {100, kNoNumber}, 300},
+                                                 Case{5, {100, kNoNumber}, 300}, Case{0, {-kFar, 100}, 300}}) {
         SCOPED_TRACE(testing::Message() << "vertex " << vertex << " at " << at.x << ", " << at.y);
-        auto nowhere = square(1);
+        auto nowhere = square(1, 100);
         nowhere[vertex].x = at.x;
         nowhere[vertex].y = at.y;
         DrawBatches batches({.area = {640, 1136}});
         batches.Add(nowhere, /*opaque=*/false, /*exact=*/false);
-        batches.Add(square(2), /*opaque=*/false, /*exact=*/false);
-        batches.Add(square(3), /*opaque=*/true, /*exact=*/false);
+        batches.Add(square(2, 100), /*opaque=*/false, /*exact=*/false);
+        batches.Add(square(3, opaqueLeft), /*opaque=*/true, /*exact=*/false);
         CutDraw cut;
         batches.AppendTo(cut);
 

@@ -181,32 +181,30 @@ TEST(WindowTest, MouseMapsIntoTheLetterboxedPicture) {
 // A click in a bar is a click beside the game, though a captured mouse that leaves the picture while its press goes on
 // keeps aiming at the picture's edge.
 TEST(WindowTest, APressThatBeginsInABarTouchesNothing) {
+    using Mouse = std::array<int, 2>;  // In the window, from its top left.
     struct Case {
         Size window;
-        std::array<std::array<int, 2>, 2> bars;     // The mouse in the window, just beyond the picture's two sides.
-        std::array<std::array<int, 2>, 2> borders;  // And just on them.
+        std::array<Mouse, 2> bars;     // Just beyond the picture's two sides.
+        std::array<Mouse, 2> borders;  // Just on them.
+        std::array<Mouse, 2> outside;  // Of the window, beyond those sides.
     };
-    for (const auto& [size, bars, borders] :
-         {Case{{1400, 800}, {{{432, 400}, {966, 400}}}, {{{433, 400}, {965, 400}}}},
-          Case{{400, 1200}, {{{200, 166}, {200, 1034}}}, {{{200, 167}, {200, 1033}}}}}) {
+    for (const auto& [size, bars, borders, outside] :
+         {Case{{1400, 800}, {{{432, 400}, {966, 400}}}, {{{433, 400}, {965, 400}}}, {{{-20, 400}, {1420, 400}}}},
+          Case{{400, 1200}, {{{200, 166}, {200, 1034}}}, {{{200, 167}, {200, 1033}}}, {{{200, -20}, {200, 1220}}}}}) {
         SCOPED_TRACE(testing::PrintToString(size));
         auto window = Window::Open(Window::Kind::Offscreen, size);
         ASSERT_TRUE(window);
-        const auto touch = [&](TouchPhase phase, std::array<int, 2> mouse) {
-            return window->TouchAt(phase, mouse[0], mouse[1]);
-        };
-        const auto picture = [&](std::array<int, 2> mouse) { return window->ToPicture(mouse[0], mouse[1]); };
+        const auto touch = [&](TouchPhase phase, Mouse mouse) { return window->TouchAt(phase, mouse[0], mouse[1]); };
+        const auto picture = [&](Mouse mouse) { return window->ToPicture(mouse[0], mouse[1]); };
         for (std::size_t side = 0; side < 2; ++side) {
             EXPECT_FALSE(touch(TouchPhase::Began, bars[side]));
             EXPECT_FALSE(touch(TouchPhase::Moved, borders[side]));
             EXPECT_FALSE(touch(TouchPhase::Ended, borders[side]));
 
-            // Begun on the picture, it aims beyond it and is let go there.
-            const std::array<int, 2> beyond = {2 * bars[side][0] - borders[side][0],
-                                               2 * bars[side][1] - borders[side][1]};
+            // Begun on the picture, it aims beyond it and is let go outside the window.
             for (const auto& [phase, mouse] : {std::pair{TouchPhase::Began, borders[side]},
                                                {TouchPhase::Moved, bars[side]},
-                                               {TouchPhase::Ended, beyond}}) {
+                                               {TouchPhase::Ended, outside[side]}}) {
                 const std::optional<Touch> made = touch(phase, mouse);
                 ASSERT_TRUE(made) << static_cast<int>(phase);
                 EXPECT_EQ(made->phase, phase);
