@@ -70,12 +70,12 @@ void DrawBatches::Bounds::Include(const Bounds& other) {
     y1 = std::max(y1, other.y1);
 }
 
-// A piece with a position that is no number, or infinitely far, might cover any pixel, so it is taken to cover them
-// all: what comes after it keeps its order with it.
 bool DrawBatches::Bounds::Finite() const {
     return std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
 }
 
+// A piece with a position that is no number, or infinitely far, might cover any pixel, so it is taken to cover them
+// all: what comes after it keeps its order with it.
 DrawBatches::Bounds DrawBatches::BoundsOf(std::span<const Vertex> vertices) {
     constexpr float kFar = std::numeric_limits<float>::infinity();
     if (!std::ranges::all_of(vertices, Finite)) return {-kFar, -kFar, kFar, kFar};
@@ -240,7 +240,8 @@ int DrawBatches::BatchOf(std::size_t index, const Grouped& grouped, const Grid& 
 }
 
 DrawBatches::Grid DrawBatches::Grid::Over(std::span<const Piece> pieces) {
-    // One piece of no known place would make every cell one, and the sort take the square of the pieces' count.
+    // Sized by the pieces of known place: one of no known place would put every piece in one cell, and the sort would
+    // then take the square of their count.
     Grid grid;
     bool placed = false;
     for (const Piece& piece : pieces) {
